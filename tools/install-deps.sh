@@ -1,0 +1,27 @@
+#!/bin/sh
+# Installs the Debian packages the build, the widget and the tests need.
+# Packages already installed are skipped; apt-get runs through sudo when not root.
+set -eu
+
+packages="build-essential cmake pkg-config clang libclang-rt-14-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libgtest-dev libgmock-dev libbenchmark-dev
+fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
+xvfb openbox xdotool x11-utils"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
