@@ -44,7 +44,7 @@ std::string AgeText(double age, std::string_view separator) {
                 digits[i--] = '0';
             }
             if (i < 0) {
-                digits = "1";
+                digits.assign(1, '1');
                 ++E;
             } else {
                 ++digits[i];
