@@ -1,0 +1,34 @@
+// tidora-table: the tide days of a date range as a text table, CSV or JSON.
+// Exit status: 0 done, 1 the output could not be written, 2 bad arguments.
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "tidora_table.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
+
+    const TTableCommand command =
+        ParseTableCommand(QCoreApplication::arguments(), QDate::currentDate());
+    switch (command.Action) {
+    case TTableCommand::TAction::Fail:
+        std::fprintf(stderr, "%s\n", command.Text.toUtf8().constData());
+        return 2;
+    case TTableCommand::TAction::Help:
+        std::fputs(command.Text.toUtf8().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case TTableCommand::TAction::Run:
+        break;
+    }
+
+    const bool written = WriteTable(command.Request, [](std::string_view text) {
+        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    });
+    if (!written || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tidora-table: cannot write the table\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,168 @@
+// The table's three forms: an aligned text table for a terminal, CSV and JSON.
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <charconv>
+
+#include "tidora_table.h"
+
+namespace {
+
+// Columns of the text table: name and width in terminal cells.
+constexpr int kDateWidth = 10;
+constexpr int kAgeWidth = 4;
+constexpr int kLunarDayWidth = 9;
+constexpr int kTideWidth = 4;
+constexpr int kPhaseWidth = 5;
+constexpr std::string_view kGap = "  ";
+
+// Terminal cells of a UTF-8 text: one per ASCII character, two per other
+// character (the tide names are double-width CJK characters).
+int DisplayWidth(std::string_view text) {
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += 2;
+        }
+    }
+    return width;
+}
+
+void AppendPadded(std::string& out, std::string_view text, int width, bool right) {
+    const int padding = std::max(0, width - DisplayWidth(text));
+    if (right) {
+        out.append(static_cast<std::size_t>(padding), ' ');
+    }
+    out.append(text);
+    if (!right) {
+        out.append(static_cast<std::size_t>(padding), ' ');
+    }
+}
+
+void AppendInt(std::string& out, std::int32_t value) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// YYYY-MM-DD, the year zero-padded to four digits.
+void AppendDate(std::string& out, QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    const char text[10] = {
+        static_cast<char>('0' + year / 1000),
+        static_cast<char>('0' + year / 100 % 10),
+        static_cast<char>('0' + year / 10 % 10),
+        static_cast<char>('0' + year % 10),
+        '-',
+        static_cast<char>('0' + month / 10),
+        static_cast<char>('0' + month % 10),
+        '-',
+        static_cast<char>('0' + day / 10),
+        static_cast<char>('0' + day % 10),
+    };
+    out.append(text, sizeof text);
+}
+
+// The age with six decimals, rounded to nearest as printf's %.6f does.
+void AppendAge(std::string& out, double age) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, age, std::chars_format::fixed, 6);
+    out.append(buffer, result.ptr);
+}
+
+std::string DateText(QDate date) {
+    std::string text;
+    AppendDate(text, date);
+    return text;
+}
+
+} // namespace
+
+TCivilTime NoonRecord(QDate date, float longitude) {
+    return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0, longitude};
+}
+
+std::string TableHeader(TTableFormat format) {
+    switch (format) {
+    case TTableFormat::Text: {
+        std::string out;
+        AppendPadded(out, "date", kDateWidth, false);
+        out.append(kGap);
+        AppendPadded(out, "age", kAgeWidth, true);
+        out.append(kGap);
+        AppendPadded(out, "lunar day", kLunarDayWidth, true);
+        out.append(kGap);
+        AppendPadded(out, "tide", kTideWidth, false);
+        out.append(kGap);
+        AppendPadded(out, "phase", kPhaseWidth, true);
+        out.push_back('\n');
+        return out;
+    }
+    case TTableFormat::Csv:
+        return "date,moon_age,age_text,lunar_day,tide,phase_frame\n";
+    case TTableFormat::Json:
+        return "[\n";
+    }
+    return {};
+}
+
+std::string TableFooter(TTableFormat format) {
+    return format == TTableFormat::Json ? "\n]\n" : "";
+}
+
+void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row, bool first) {
+    const std::string ageText = AgeText(row.Tide.Age, ".");
+    switch (format) {
+    case TTableFormat::Text: {
+        AppendDate(out, row.Date);
+        out.append(kGap);
+        AppendPadded(out, ageText, kAgeWidth, true);
+        out.append(kGap);
+        AppendPadded(out, row.Tide.LunarDayText, kLunarDayWidth, true);
+        out.append(kGap);
+        AppendPadded(out, row.Tide.TideName, kTideWidth, false);
+        out.append(kGap);
+        std::string frame;
+        AppendInt(frame, row.Tide.PhaseFrame);
+        AppendPadded(out, frame, kPhaseWidth, true);
+        out.push_back('\n');
+        break;
+    }
+    case TTableFormat::Csv:
+        AppendDate(out, row.Date);
+        out.push_back(',');
+        AppendAge(out, row.Tide.Age);
+        out.push_back(',');
+        out.append(ageText);
+        out.push_back(',');
+        AppendInt(out, row.Tide.LunarDay);
+        out.push_back(',');
+        out.append(row.Tide.TideName);
+        out.push_back(',');
+        AppendInt(out, row.Tide.PhaseFrame);
+        out.push_back('\n');
+        break;
+    case TTableFormat::Json: {
+        const QJsonObject object{
+            {QStringLiteral("date"), QString::fromStdString(DateText(row.Date))},
+            {QStringLiteral("moon_age"), row.Tide.Age},
+            {QStringLiteral("age_text"), QString::fromStdString(ageText)},
+            {QStringLiteral("lunar_day"), row.Tide.LunarDay},
+            {QStringLiteral("tide"), QString::fromStdString(row.Tide.TideName)},
+            {QStringLiteral("phase_frame"), row.Tide.PhaseFrame},
+        };
+        if (!first) {
+            out.append(",\n");
+        }
+        out.append(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+        break;
+    }
+    }
+}

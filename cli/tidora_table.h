@@ -1,0 +1,75 @@
+// The tidora-table command: its options, the rows of a date range and their
+// text, CSV and JSON forms. The command's main() only wires these to the
+// process; tests and benchmarks call them directly.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ephemeris.h"
+
+enum class TTableFormat { Text, Csv, Json };
+
+// What to compute and how to write it.
+struct TTableRequest {
+    QDate First; // first date, inclusive
+    QDate Last;  // last date, inclusive, never before First
+    // The clock's offset as a longitude for every date; empty: the local time
+    // zone's offset at 12:00 of each date (LocalClockLongitude).
+    std::optional<float> Longitude;
+    TTableFormat Format = TTableFormat::Text;
+    int Jobs = 0; // worker threads; 0: one per hardware thread
+};
+
+// The parsed command line: a request to run, a request for help, or a
+// one-line error naming the offending value.
+struct TTableCommand {
+    enum class TAction { Run, Help, Fail };
+    TAction Action = TAction::Fail;
+    TTableRequest Request;
+    QString Text; // Help: the usage text; Fail: the error line, without newline
+};
+
+// Parses the command line (program name first, as in argv). `today` selects
+// the default month.
+TTableCommand ParseTableCommand(const QStringList& arguments, QDate today);
+
+// The first and last date the command accepts.
+inline const QDate kFirstTableDate{1, 1, 1};
+inline const QDate kLastTableDate{9999, 12, 31};
+
+// The local time zone's UTC offset at 12:00 of `date`, as a longitude in
+// degrees east: offset seconds / 240, so summer time is followed.
+float LocalClockLongitude(QDate date);
+
+// LocalClockLongitude for every date from first to last, in order. The zone's
+// transitions tell which dates can differ from the date before; only those
+// are looked up, the others repeat the previous value.
+std::vector<float> LocalClockLongitudes(QDate first, QDate last);
+
+// One line of the table.
+struct TTableRow {
+    QDate Date;
+    TTideDay Tide; // ComputeTideDay of the date at 12:00:00
+};
+
+// The record the panel uses for a date: 12:00:00 at the given longitude.
+TCivilTime NoonRecord(QDate date, float longitude);
+
+// The text before the first row and after the last one.
+std::string TableHeader(TTableFormat format);
+std::string TableFooter(TTableFormat format);
+// Appends one row; `first` tells whether it is the first row of the table.
+void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row, bool first);
+
+// Computes and formats the whole table, handing the text to `sink` in date
+// order, piece by piece. The pieces are the same whatever the number of
+// threads. Stops early and returns false once `sink` returns false.
+bool WriteTable(const TTableRequest& request, const std::function<bool(std::string_view)>& sink);
