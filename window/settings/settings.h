@@ -17,6 +17,8 @@ struct TSettings {
     std::int32_t Left = 300;   // window's left edge, screen pixels
     bool OnStayTop = false;    // "always in front" mark
     bool OnStayBottom = false; // "always behind" mark
+
+    bool operator==(const TSettings&) const = default;
 };
 
 // "Tidora.ini" in the directory of the running executable. Needs the

@@ -1,0 +1,435 @@
+// The settings file on disk: reading and writing it back, failed writes, the
+// replacement of the file, and where the window starts.
+#include "ini_file.h"
+#include "profile.h"
+#include "settings.h"
+
+#include <climits>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+// Printed by GoogleTest in failure messages; found by argument lookup.
+static void PrintTo(const TSettings& s, std::ostream* os) {
+    *os << "{Top " << s.Top << ", Left " << s.Left << ", OnStayTop " << s.OnStayTop
+        << ", OnStayBottom " << s.OnStayBottom << "}";
+}
+
+namespace {
+
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+
+    QString PathOf(const QString& name) const { return Dir.filePath(name); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    static mode_t ModeOf(const QString& path) {
+        struct stat st {};
+        return ::stat(Local(path).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+
+    static void SetMode(const QString& path, mode_t mode) {
+        ASSERT_EQ(::chmod(Local(path).c_str(), mode), 0);
+    }
+
+    // Every entry of `dir`, hidden ones included: a temporary file left behind
+    // shows up here.
+    static QStringList Entries(const QString& dir) {
+        return QDir(dir).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static std::string FailureMessage(const QString& path) {
+        return path.toStdString() + " に書き込めません";
+    }
+
+    QTemporaryDir Dir;
+};
+
+// --- Reading and writing back ---------------------------------------------------
+
+struct TRoundCase {
+    const char* Name;
+    std::optional<QByteArray> Before; // nullopt: no file
+    TSettings Read;
+    QByteArray After; // the file after writing back what was read
+};
+
+void PrintTo(const TRoundCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SettingsWriteBack : public SettingsFile, public ::testing::WithParamInterface<TRoundCase> {};
+
+TEST_P(SettingsWriteBack, ReadsAndWritesBack) {
+    const TRoundCase& c = GetParam();
+    const QString path = PathOf("Tidora.ini");
+    if (c.Before) {
+        WriteBytes(path, *c.Before);
+    }
+    const TSettings read = ReadSettings(path);
+    EXPECT_EQ(read, c.Read);
+    WriteSettings(path, read);
+    EXPECT_EQ(ReadBytes(path), c.After);
+    EXPECT_EQ(ReadSettings(path), c.Read);
+}
+
+const QByteArray FiveLines = "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n";
+const QByteArray FullFile = "[Options]\nTop=10\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SettingsWriteBack,
+    ::testing::Values(
+        TRoundCase{"NoFile", std::nullopt, {150, 300, false, false}, FiveLines},
+        TRoundCase{"EmptyFile", QByteArray(""), {150, 300, false, false}, FiveLines},
+        TRoundCase{"OnStayTopTrueIsNoInteger",
+                   QByteArray("[Options]\nOnStayTop=true\n"),
+                   {150, 300, false, false},
+                   "[Options]\nOnStayTop=0\nTop=150\nLeft=300\nOnStayBottom=0\n"},
+        TRoundCase{"OnStayTopTwo",
+                   QByteArray("[Options]\nTop=10\nLeft=20\nOnStayTop=2\nOnStayBottom=0\n"),
+                   {10, 20, true, false},
+                   "[Options]\nTop=10\nLeft=20\nOnStayTop=1\nOnStayBottom=0\n"},
+        TRoundCase{"OnStayBottomMinusOne",
+                   QByteArray("[Options]\nTop=10\nLeft=20\nOnStayTop=0\nOnStayBottom=-1\n"),
+                   {10, 20, false, true},
+                   "[Options]\nTop=10\nLeft=20\nOnStayTop=0\nOnStayBottom=1\n"},
+        TRoundCase{"TopZeroX",
+                   QByteArray("[Options]\nTop=0x20\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {32, 20, false, false},
+                   "[Options]\nTop=32\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"},
+        TRoundCase{"TopDollar",
+                   QByteArray("[Options]\nTop=$20\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {32, 20, false, false},
+                   "[Options]\nTop=32\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"},
+        TRoundCase{"TopNegative",
+                   QByteArray("[Options]\nTop=-40\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {-40, 20, false, false},
+                   "[Options]\nTop=-40\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"},
+        TRoundCase{"TopLettersAfterDigits",
+                   QByteArray("[Options]\nTop=12abc\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {150, 20, false, false},
+                   "[Options]\nTop=150\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"},
+        TRoundCase{"TopEmpty",
+                   QByteArray("[Options]\nTop=\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {150, 20, false, false},
+                   "[Options]\nTop=150\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"},
+        TRoundCase{"TopMissing",
+                   QByteArray("[Options]\nLeft=20\nOnStayTop=0\nOnStayBottom=0\n"),
+                   {150, 20, false, false},
+                   "[Options]\nLeft=20\nOnStayTop=0\nOnStayBottom=0\nTop=150\n"},
+        TRoundCase{"BothMarks",
+                   QByteArray("[Options]\nTop=10\nLeft=20\nOnStayTop=1\nOnStayBottom=1\n"),
+                   {10, 20, true, true},
+                   "[Options]\nTop=10\nLeft=20\nOnStayTop=1\nOnStayBottom=1\n"},
+        TRoundCase{"OtherKeysAndSectionsKept",
+                   QByteArray("; my settings\n[Window]\nTop=7\n\n[Options]\nTop=10\nColour=red\n"
+                              "Left=20\nOnStayTop=0\nOnStayBottom=1\n\n[Tail]\nX=1"),
+                   {10, 20, false, true},
+                   "; my settings\n[Window]\nTop=7\n\n[Options]\nTop=10\nColour=red\n"
+                   "Left=20\nOnStayTop=0\nOnStayBottom=1\n\n[Tail]\nX=1"},
+        TRoundCase{"OptionsAfterOtherSection",
+                   QByteArray("[Window]\r\nTop=7\r\n"),
+                   {150, 300, false, false},
+                   "[Window]\r\nTop=7\r\n[Options]\r\nTop=150\r\nLeft=300\r\nOnStayTop=0\r\n"
+                   "OnStayBottom=0\r\n"},
+        TRoundCase{"CrLfKept",
+                   QByteArray("[Options]\r\nTop=10\r\nLeft=20\r\n"),
+                   {10, 20, false, false},
+                   "[Options]\r\nTop=10\r\nLeft=20\r\nOnStayTop=0\r\nOnStayBottom=0\r\n"},
+        TRoundCase{"OrderMarkCaseAndBlanks",
+                   QByteArray("\xEF\xBB\xBF[options]\n top = 5 \nLEFT=\"6\"\n"),
+                   {5, 6, false, false},
+                   "\xEF\xBB\xBF[options]\nTop=5\nLeft=6\nOnStayTop=0\nOnStayBottom=0\n"}));
+
+TEST_F(SettingsFile, ExtremeValuesReadBack) {
+    const QString path = PathOf("Tidora.ini");
+    for (const TSettings& s :
+         {TSettings{INT32_MIN, INT32_MAX, true, false},
+          TSettings{INT32_MAX, INT32_MIN, false, true}, TSettings{0, -1, true, true}}) {
+        WriteSettings(path, s);
+        EXPECT_EQ(ReadSettings(path), s);
+    }
+    EXPECT_EQ(ReadBytes(path), "[Options]\nTop=0\nLeft=-1\nOnStayTop=1\nOnStayBottom=1\n");
+}
+
+TEST_F(SettingsFile, EveryCallGoesToTheFile) {
+    const QString path = PathOf("Tidora.ini");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Options", "Top", 150), 150);
+    WriteBytes(path, "[Options]\nTop=5\n");
+    EXPECT_EQ(ini.ReadInteger("Options", "Top", 150), 5);
+    ini.WriteInteger("Options", "Left", 6);
+    WriteBytes(path, "[Options]\nTop=7\n");
+    ini.WriteBool("Options", "OnStayTop", true);
+    EXPECT_EQ(ReadBytes(path), "[Options]\nTop=7\nOnStayTop=1\n");
+}
+
+// --- The replaced file ------------------------------------------------------------
+
+TEST_F(SettingsFile, NewFileFollowsTheUmask) {
+    const QString path = PathOf("Tidora.ini");
+    const mode_t old = ::umask(027);
+    WriteSettings(path, TSettings{});
+    ::umask(old);
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
+}
+
+TEST_F(SettingsFile, ReplacementKeepsModeAndOwner) {
+    const QString path = PathOf("Tidora.ini");
+    WriteBytes(path, FullFile);
+    SetMode(path, 0604);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(Local(path).c_str(), 65534, 65534), 0);
+    }
+    WriteSettings(path, TSettings{1, 2, true, false});
+    EXPECT_EQ(ModeOf(path), 0604u);
+    if (root) {
+        struct stat st {};
+        ASSERT_EQ(::stat(Local(path).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_EQ(ReadSettings(path), (TSettings{1, 2, true, false}));
+    EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
+}
+
+TEST_F(SettingsFile, SymbolicLinkIsFollowed) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("real"));
+    const QString target = PathOf("real/Tidora.ini");
+    const QString link = PathOf("Tidora.ini");
+    WriteBytes(target, FullFile);
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteSettings(link, TSettings{1, 2, false, false});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(target), "[Options]\nTop=1\nLeft=2\nOnStayTop=0\nOnStayBottom=0\n");
+    EXPECT_EQ(Entries(PathOf("real")), QStringList{"Tidora.ini"});
+}
+
+// --- Failed writes ------------------------------------------------------------------
+
+class SettingsReadOnlyFile : public SettingsFile, public ::testing::WithParamInterface<mode_t> {};
+
+// No write permission bit means read-only, for root as much as for anyone.
+TEST_P(SettingsReadOnlyFile, FailsAndLeavesTheFile) {
+    const QString path = PathOf("Tidora.ini");
+    WriteBytes(path, FullFile);
+    SetMode(path, GetParam());
+    try {
+        WriteSettings(path, TSettings{1, 2, true, true});
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), FailureMessage(path));
+    }
+    SetMode(path, 0600);
+    EXPECT_EQ(ReadBytes(path), FullFile);
+    EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SettingsReadOnlyFile, ::testing::Values(0444, 0555, 0400, 0));
+
+TEST_F(SettingsFile, DirectoryInPlaceOfTheFileFails) {
+    const QString path = PathOf("Tidora.ini");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("Tidora.ini"));
+    EXPECT_THROW(WriteSettings(path, TSettings{}), EIniFileException);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
+    EXPECT_EQ(ReadSettings(path), TSettings{});
+}
+
+// Child exit codes of the forked cases.
+enum : int { ChildThrew = 0, ChildNoThrow = 1, ChildWrongMessage = 2, ChildCannotDrop = 77 };
+
+// Runs a settings write in a child process, as user nobody when the test runs
+// as root (root may write anywhere), and reports how the write ended.
+int WriteInChild(const QString& path, bool dropPrivileges,
+                 const std::function<void()>& prepare = {}) {
+    const std::string expected = path.toStdString() + " に書き込めません";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (dropPrivileges && ::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody ? nobody->pw_gid : 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                ::setresuid(uid, uid, uid) != 0 || ::geteuid() == 0) {
+                ::_exit(ChildCannotDrop);
+            }
+        }
+        if (prepare) {
+            prepare();
+        }
+        int code = ChildNoThrow;
+        try {
+            WriteSettings(path, TSettings{1, 2, true, true});
+        } catch (const EIniFileException& e) {
+            code = e.what() == expected ? ChildThrew : ChildWrongMessage;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+class SettingsUnwritable : public SettingsFile {
+protected:
+    void SetUp() override {
+        SettingsFile::SetUp();
+        // The unprivileged child must be able to reach the fixture.
+        SetMode(Dir.path(), 0755);
+        ASSERT_TRUE(QDir(Dir.path()).mkdir("app"));
+        AppDir = PathOf("app");
+        Path = AppDir + "/Tidora.ini";
+        WriteBytes(Path, FullFile);
+    }
+    void TearDown() override { SetMode(AppDir, 0755); }
+
+    void ExpectFailureLeavesFile(int childCode) {
+        if (childCode == ChildCannotDrop) {
+            GTEST_SKIP() << "running as root and cannot switch to user nobody, so a directory or "
+                            "file that root may write cannot be tested";
+        }
+        EXPECT_EQ(childCode, ChildThrew) << "1: no exception, 2: wrong message, -1: child died";
+        SetMode(AppDir, 0755);
+        SetMode(Path, 0644);
+        EXPECT_EQ(ReadBytes(Path), FullFile);
+        EXPECT_EQ(Entries(AppDir), QStringList{"Tidora.ini"});
+    }
+
+    QString AppDir;
+    QString Path;
+};
+
+TEST_F(SettingsUnwritable, DirectoryThatCannotBeWritten) {
+    SetMode(Path, 0666);
+    SetMode(AppDir, 0555);
+    ExpectFailureLeavesFile(WriteInChild(Path, true));
+}
+
+TEST_F(SettingsUnwritable, MissingFileInDirectoryThatCannotBeWritten) {
+    ASSERT_TRUE(QFile::remove(Path));
+    SetMode(AppDir, 0555);
+    const int code = WriteInChild(Path, true);
+    if (code == ChildCannotDrop) {
+        GTEST_SKIP() << "running as root and cannot switch to user nobody";
+    }
+    EXPECT_EQ(code, ChildThrew);
+    SetMode(AppDir, 0755);
+    EXPECT_EQ(Entries(AppDir), QStringList{});
+}
+
+// A file that can be written but not read cannot be rewritten without losing
+// its other lines.
+TEST_F(SettingsUnwritable, FileThatCannotBeRead) {
+    SetMode(AppDir, 0777);
+    SetMode(Path, 0222);
+    ExpectFailureLeavesFile(WriteInChild(Path, true));
+}
+
+// A disk that fills up half-way through the temporary file: the size limit
+// makes the write fail after the temporary file was created.
+TEST_F(SettingsUnwritable, WriteThatFailsHalfWay) {
+    QByteArray big = "[Options]\nTop=10\n[Padding]\n";
+    big.append(QByteArray(64 * 1024, 'p')).append("\n");
+    WriteBytes(Path, big);
+    const int code = WriteInChild(Path, false, [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(code, ChildThrew);
+    EXPECT_EQ(ReadBytes(Path), big);
+    EXPECT_EQ(Entries(AppDir), QStringList{"Tidora.ini"});
+}
+
+// --- Location and start position ----------------------------------------------------
+
+TEST(SettingsLocation, BesideTheExecutableUnderAFixedName) {
+    int argc = 1;
+    char name[] = "some-other-name";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    const QString executableDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+    EXPECT_EQ(SettingsFilePath(), executableDir + "/Tidora.ini");
+}
+
+struct TStartCase {
+    const char* Name;
+    QPoint Saved;
+    QList<QRect> Screens;
+    QPoint Expected;
+};
+
+void PrintTo(const TStartCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class StartPlace : public ::testing::TestWithParam<TStartCase> {};
+
+TEST_P(StartPlace, SavedPlaceOnlyWhenSomethingShows) {
+    const TStartCase& c = GetParam();
+    TSettings s;
+    s.Left = c.Saved.x();
+    s.Top = c.Saved.y();
+    EXPECT_EQ(StartPosition(s, QSize(289, 199), c.Screens), c.Expected);
+}
+
+const QList<QRect> OneScreen{QRect(0, 0, 1920, 1080)};
+const QList<QRect> TwoScreens{QRect(0, 0, 1920, 1080), QRect(1920, -200, 1280, 1024)};
+const QPoint DefaultPlace(300, 150);
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StartPlace,
+    ::testing::Values(TStartCase{"Inside", {10, 20}, OneScreen, {10, 20}},
+                      TStartCase{"OnePixelLeft", {-288, 0}, OneScreen, {-288, 0}},
+                      TStartCase{"JustOffLeft", {-289, 0}, OneScreen, DefaultPlace},
+                      TStartCase{"OnePixelTop", {0, -198}, OneScreen, {0, -198}},
+                      TStartCase{"JustOffTop", {0, -199}, OneScreen, DefaultPlace},
+                      TStartCase{"OnePixelBottomRight", {1919, 1079}, OneScreen, {1919, 1079}},
+                      TStartCase{"JustOffRight", {1920, 0}, OneScreen, DefaultPlace},
+                      TStartCase{"JustOffBottom", {0, 1080}, OneScreen, DefaultPlace},
+                      TStartCase{"SecondScreen", {2500, -150}, TwoScreens, {2500, -150}},
+                      TStartCase{"GapBetweenScreens", {2000, 900}, TwoScreens, DefaultPlace},
+                      TStartCase{"LargestCorner", {INT_MAX, INT_MAX}, OneScreen, DefaultPlace},
+                      TStartCase{"SmallestCorner", {INT_MIN, INT_MIN}, OneScreen, DefaultPlace},
+                      TStartCase{"NoScreens", {10, 20}, {}, DefaultPlace}));
+
+} // namespace
