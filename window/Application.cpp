@@ -1,0 +1,56 @@
+#include "Application.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("tidora"));
+    setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    setApplicationVersion(QStringLiteral("1.00"));
+    setDesktopFileName(QStringLiteral("tidora"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/tidora-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon/tidora-256.png"), QSize(256, 256));
+    setWindowIcon(icon);
+    RegisterFontSubstitutes();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+void PreferX11OnWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+}
+
+QString WithFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+void ShowException(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
+                    WithFullStop(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}

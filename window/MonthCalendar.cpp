@@ -1,0 +1,181 @@
+#include "MonthCalendar.h"
+
+#include <QBoxLayout>
+#include <QFont>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+namespace {
+
+// Names of days and months, the title and the footer are Japanese whatever
+// the user's locale; the first day of the week follows the user's locale.
+QLocale JapaneseLocale() {
+    return QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+// Colour of the circle around today, on the day and in the footer.
+const QColor TodayMarkColor(255, 0, 0);
+
+// The footer line with today's date, read afresh on every paint so that it
+// follows midnight without a timer.
+class TTodayFooter : public QWidget {
+public:
+    TTodayFooter(TMonthCalendar* calendar) : QWidget(calendar), Calendar(calendar) {
+        setFixedHeight(fontMetrics().height() + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Calendar->CalColors.BackColor);
+        p.setPen(Calendar->CalColors.TextColor);
+        p.drawText(rect(), Qt::AlignCenter, TMonthCalendar::TodayText(QDate::currentDate()));
+    }
+
+private:
+    const TMonthCalendar* Calendar;
+};
+
+} // namespace
+
+TMonthCalendar::TMonthCalendar(QWidget* parent)
+    : QCalendarWidget(parent), CalColors{QColor(0, 0, 0),     QColor(255, 255, 255),
+                                         QColor(0, 128, 128), QColor(255, 255, 0),
+                                         QColor(0, 0, 0),     QColor(128, 128, 128)} {
+    QFont face(QStringLiteral("ＭＳ Ｐゴシック"));
+    face.setPixelSize(16);
+    setFont(face);
+    setLocale(JapaneseLocale());
+    setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
+    setSelectionMode(QCalendarWidget::SingleSelection);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setGridVisible(false);
+    setAutoFillBackground(true);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CalColors.BackColor);
+    pal.setColor(QPalette::Base, CalColors.MonthBackColor);
+    pal.setColor(QPalette::AlternateBase, CalColors.MonthBackColor);
+    pal.setColor(QPalette::Text, CalColors.TextColor);
+    pal.setColor(QPalette::WindowText, CalColors.TextColor);
+    pal.setColor(QPalette::Disabled, QPalette::Text, CalColors.TrailingTextColor);
+    pal.setColor(QPalette::Highlight, CalColors.TitleBackColor);
+    pal.setColor(QPalette::HighlightedText, CalColors.TitleTextColor);
+    pal.setColor(QPalette::Button, CalColors.TitleBackColor);
+    pal.setColor(QPalette::ButtonText, CalColors.TitleTextColor);
+    setPalette(pal);
+
+    StyleTitleBar();
+    StyleDayTable();
+    if (auto* column = qobject_cast<QBoxLayout*>(layout())) {
+        column->addWidget(new TTodayFooter(this));
+    }
+}
+
+QString TMonthCalendar::TodayText(QDate today) {
+    return QStringLiteral("今日 ") + today.toString(QStringLiteral("yyyy/MM/dd")) + u'(' +
+           JapaneseLocale().dayName(today.dayOfWeek(), QLocale::ShortFormat) + u')';
+}
+
+// The title bar: teal with yellow text and arrows, the year before the month
+// ("2026年 12月") as Japanese calendars read.
+void TMonthCalendar::StyleTitleBar() {
+    auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    auto* prev = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    auto* next = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    auto* month = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* year = findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* yearEdit = findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    if (bar == nullptr || prev == nullptr || next == nullptr || month == nullptr ||
+        year == nullptr || yearEdit == nullptr) {
+        return;
+    }
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, CalColors.TitleBackColor);
+    pal.setColor(QPalette::Highlight, CalColors.TitleBackColor);
+    for (auto role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText, QPalette::Text}) {
+        pal.setColor(role, CalColors.TitleTextColor);
+    }
+    pal.setColor(QPalette::Button, CalColors.TitleBackColor);
+    bar->setPalette(pal);
+    for (QToolButton* button : {prev, next, month, year}) {
+        button->setPalette(pal);
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    month->setFont(bold);
+    year->setFont(bold);
+    yearEdit->setFont(bold);
+    prev->setArrowType(Qt::LeftArrow);
+    next->setArrowType(Qt::RightArrow);
+
+    // The year reads "2026年", like the month's "12月".
+    yearEdit->setSuffix(QStringLiteral("年"));
+    const auto labelYear = [year](int shownYear) {
+        year->setText(QString::number(shownYear) + QStringLiteral("年"));
+    };
+    labelYear(yearShown());
+    connect(this, &QCalendarWidget::currentPageChanged, year,
+            [labelYear](int shownYear, int) { labelYear(shownYear); });
+
+    if (auto* row = qobject_cast<QBoxLayout*>(bar->layout())) {
+        row->removeWidget(year);
+        row->removeWidget(yearEdit);
+        const int at = row->indexOf(month);
+        row->insertWidget(at, yearEdit);
+        row->insertWidget(at, year);
+    }
+}
+
+// The day table: header row in the title colour on black, no weekend colours,
+// and rows and columns allowed to shrink so the 16-pixel font fits the box.
+void TMonthCalendar::StyleDayTable() {
+    QTextCharFormat header;
+    header.setForeground(CalColors.TitleBackColor);
+    header.setBackground(CalColors.MonthBackColor);
+    setHeaderTextFormat(header);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), QTextCharFormat());
+    }
+    if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->horizontalHeader()->setMinimumSectionSize(0);
+        view->verticalHeader()->setMinimumSectionSize(0);
+    }
+}
+
+void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    const bool selected = date == selectedDate();
+    const bool shownMonth = date.month() == monthShown() && date.year() == yearShown();
+    painter->save();
+    painter->fillRect(rect, selected ? CalColors.TitleBackColor : CalColors.MonthBackColor);
+    painter->setPen(selected     ? CalColors.TitleTextColor
+                    : shownMonth ? CalColors.TextColor
+                                 : CalColors.TrailingTextColor);
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    if (date == QDate::currentDate()) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(TodayMarkColor, 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.0, -1.5, -1.0));
+    }
+    painter->restore();
+}
+
+void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
+    QCalendarWidget::mousePressEvent(event);
+    event->accept();
+}
+
+void TMonthCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
+    QCalendarWidget::mouseDoubleClickEvent(event);
+    event->accept();
+}

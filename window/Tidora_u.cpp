@@ -1,0 +1,463 @@
+#include "Tidora_u.h"
+
+#include <array>
+#include <string_view>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QWindow>
+
+#include "Controls.h"
+#include "MonthCalendar.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QColor clBlack(0, 0, 0);
+const QColor clWhite(255, 255, 255);
+const QColor clGray(128, 128, 128);
+const QColor clNavy(0, 0, 128);
+const QColor clYellow(255, 255, 0);
+const QColor clAqua(0, 255, 255);
+
+// Where every control sits, in pixels at 96 dpi relative to its parent's
+// client area. Controls sized to their text keep only their position.
+struct TPlace {
+    std::string_view Name;
+    QRect Box;
+    bool SizedToText;
+};
+
+constexpr std::array<TPlace, 10> FormLayout{{
+    {"MonthCalendar1", {106, 8, 176, 183}, false},
+    {"Panel1", {24, 56, 241, 121}, false},
+    {"Label1", {8, 8, 225, 25}, false},
+    {"Label2", {8, 33, 225, 16}, false},
+    {"Label5", {8, 49, 225, 11}, false},
+    {"Label4", {7, 68, 165, 12}, true},
+    {"Bevel1", {7, 85, 169, 10}, false},
+    {"SpeedButton1", {184, 80, 49, 22}, false},
+    {"Label3", {7, 91, 56, 12}, true},
+    {"Edit1", {8, 104, 230, 16}, false},
+}};
+
+// A font given as face, character height in pixels and weight.
+QFont Face(const char* family, int pixelHeight, bool bold) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColors(QWidget* widget, const QColor& back, const QColor& text) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Button, back);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
+                  Qt::Alignment alignment, const QColor& back) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setAlignment(alignment);
+    SetColors(label, back, label->palette().color(QPalette::WindowText));
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("タイドラ"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(Face("ＭＳ 明朝", 16, true));
+    SetColors(this, clBlack, clWhite);
+    BuildControls();
+    BuildPopupMenu();
+    ApplyLayout();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::BuildControls() {
+    MonthCalendar1 = new TMonthCalendar(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    connect(MonthCalendar1, &QCalendarWidget::clicked, this,
+            [this] { MonthCalendar1Click(MonthCalendar1); });
+    // The results column shows the selected date however it was chosen:
+    // keys and the month arrows move the selection without a click.
+    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] { DrawTidePanel(); });
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    SetColors(Panel1, clBlack, clWhite);
+    Panel1->hide();
+
+    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("タイドラ計算プログラム"),
+                       Qt::AlignHCenter | Qt::AlignBottom, clNavy);
+    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("潮を読んで、海へ出よう"),
+                       Qt::AlignHCenter | Qt::AlignTop, clNavy);
+    Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Version 1.00"),
+                       Qt::AlignRight | Qt::AlignTop, clNavy);
+    Label5->setFont(Face("Times New Roman", 11, false));
+    Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("© 2026 Tidora contributors"),
+                       Qt::AlignLeft | Qt::AlignTop, clBlack);
+    Label4->setFont(Face("Times New Roman", 12, false));
+    SetColors(Label4, clBlack, clYellow);
+
+    Bevel1 = new TBevel(Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("了解"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFont(Face("ＭＳ 明朝", 13, false));
+    SetColors(SpeedButton1, clBlack, clWhite);
+    SpeedButton1->setAutoFillBackground(false);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+
+    Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("HomePage:"), Qt::AlignLeft | Qt::AlignTop,
+                       clBlack);
+    Label3->setFont(Face("Times New Roman", 12, false));
+    SetColors(Label3, clBlack, clAqua);
+
+    Edit1 = new QLineEdit(QStringLiteral(TIDORA_HOMEPAGE), Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFrame(false);
+    Edit1->setTextMargins(0, 0, 0, 0);
+    Edit1->setFont(Face("Times New Roman", 12, false));
+    SetColors(Edit1, clBlack, clAqua);
+}
+
+void TForm1::BuildPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+
+    QMenu* options = PopupMenu1->addMenu(QStringLiteral("設定(&Option)"));
+    PMopt = options->menuAction();
+    PMfrt = options->addAction(QStringLiteral("常に手前に表示(&F)"));
+    PMbck = options->addAction(QStringLiteral("常に背後に表示(&B)"));
+    PMqit = PopupMenu1->addAction(QStringLiteral("終了(&Quit)"));
+    PMbar = PopupMenu1->addSeparator();
+    PMabt = PopupMenu1->addAction(QStringLiteral("情報(&About)"));
+
+    const std::array<std::pair<QAction*, const char*>, 6> names{{{PMopt, "PMopt"},
+                                                                 {PMfrt, "PMfrt"},
+                                                                 {PMbck, "PMbck"},
+                                                                 {PMqit, "PMqit"},
+                                                                 {PMbar, "PMbar"},
+                                                                 {PMabt, "PMabt"}}};
+    for (const auto& [action, name] : names) {
+        action->setObjectName(QString::fromUtf8(name));
+    }
+
+    // A checkable QAction flips its own mark before it reports the trigger.
+    // The layering handlers decide the marks themselves from the marks as
+    // they were, so the flip is undone first.
+    PMfrt->setCheckable(true);
+    PMbck->setCheckable(true);
+    connect(PMfrt, &QAction::triggered, this, [this] {
+        PMfrt->setChecked(!PMfrt->isChecked());
+        PMfrtClick(PMfrt);
+    });
+    connect(PMbck, &QAction::triggered, this, [this] {
+        PMbck->setChecked(!PMbck->isChecked());
+        PMbckClick(PMbck);
+    });
+    connect(PMopt, &QAction::triggered, this, [this] { PMoptClick(PMopt); });
+    connect(PMqit, &QAction::triggered, this, [this] { PMqitClick(PMqit); });
+    connect(PMabt, &QAction::triggered, this, [this] { PMabtClick(PMabt); });
+}
+
+void TForm1::ApplyLayout() {
+    for (const TPlace& place : FormLayout) {
+        auto* control = findChild<QWidget*>(
+            QString::fromUtf8(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
+        control->setGeometry(place.Box);
+        if (place.SizedToText) {
+            control->adjustSize();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Start and end
+
+void TForm1::FormCreate(QObject*) {
+    LoadSettings();
+    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    MonthCalendar1->showSelectedDate();
+    show();
+    raise();
+    activateWindow();
+    if (PMfrt->isChecked()) {
+        SetFormStyle(fsStayOnTop);
+    }
+    if (PMbck->isChecked()) {
+        Bottom = true;
+        BottomRuleDeferred = true;
+        UpdateWindowLayer();
+    }
+    // The drawing surface of every paint starts with the window's font, so
+    // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
+}
+
+void TForm1::LoadSettings() {
+    move(300, 150);
+    PMfrt->setChecked(false);
+    PMbck->setChecked(false);
+}
+
+void TForm1::SaveSettings() {}
+
+void TForm1::FormClose(QObject*) {
+    SaveSettings();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The close goes ahead only when FormClose returns; if it throws, the
+    // application's event dispatch reports the error and the window stays.
+    event->ignore();
+    FormClose(this);
+    event->accept();
+}
+
+void TForm1::PMqitClick(QObject*) {
+    close();
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        PMqitClick(this);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+//
+// Qt paints only inside a paint event. DrawTidePanel outside one (from a
+// calendar click or a change of the selected date) therefore asks for an
+// immediate paint of the results column's rectangle: the paint runs FormPaint
+// clipped to that rectangle, and since the frame lines lie outside it, only
+// the column is drawn again. Children are never painted over by the window.
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Canvas = &painter;
+    const auto release = qScopeGuard([this] { Canvas = nullptr; });
+    FormPaint(this);
+}
+
+void TForm1::FormPaint(QObject*) {
+    const int w = ClientWidth;
+    const int h = ClientHeight;
+    // A one-pixel raised frame: white top row and left column, gray bottom
+    // row and right column; the top corners white, the bottom corners gray.
+    Canvas->fillRect(QRect(1, 0, w - 1, 1), clWhite);
+    Canvas->fillRect(QRect(0, 0, 1, h - 1), clWhite);
+    Canvas->fillRect(QRect(0, h - 1, w - 1, 1), clGray);
+    Canvas->fillRect(QRect(w - 1, 1, 1, h - 1), clGray);
+    DrawTidePanel();
+}
+
+void TForm1::DrawTidePanel() {
+    if (Canvas == nullptr) {
+        repaint(TidePanelArea);
+    }
+}
+
+void TForm1::MonthCalendar1Click(QObject*) {
+    DrawTidePanel();
+}
+
+// ---------------------------------------------------------------------------
+// About panel and menu
+
+void TForm1::PMoptClick(QObject*) {}
+
+void TForm1::PMabtClick(QObject*) {
+    Panel1->show();
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    Panel1->hide();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool onCalendar =
+            focus != nullptr && (focus == MonthCalendar1 || MonthCalendar1->isAncestorOf(focus));
+        at = (onCalendar ? static_cast<QWidget*>(MonthCalendar1) : this)->mapToGlobal(QPoint(0, 0));
+    }
+    PopupMenu1->popup(at);
+}
+
+// ---------------------------------------------------------------------------
+// Layering
+//
+// Always-in-front and always-behind are the window manager's above and below
+// states. The flags are set on the native window and recorded on the widget
+// without QWidget::setWindowFlags, which would hide the window and make a new
+// native one.
+
+void TForm1::PMfrtClick(QObject*) {
+    if (PMfrt->isChecked()) {
+        PMfrt->setChecked(false);
+        SetFormStyle(fsNormal);
+    } else if (PMbck->isChecked()) {
+        PMbck->setChecked(false);
+        PMfrt->setChecked(true);
+        SetStayBottom(false);
+        SetFormStyle(fsStayOnTop);
+    } else {
+        PMfrt->setChecked(true);
+        SetFormStyle(fsStayOnTop);
+    }
+}
+
+void TForm1::PMbckClick(QObject*) {
+    if (PMfrt->isChecked()) {
+        PMfrt->setChecked(false);
+        PMbck->setChecked(true);
+        SetFormStyle(fsNormal);
+        SetStayBottom(true);
+    } else if (PMbck->isChecked()) {
+        PMbck->setChecked(false);
+        SetFormStyle(fsNormal);
+        SetStayBottom(false);
+    } else {
+        PMbck->setChecked(true);
+        SetStayBottom(true);
+    }
+}
+
+void TForm1::SetFormStyle(TFormStyle style) {
+    if (style == Style) {
+        return;
+    }
+    Style = style;
+    BottomRuleDeferred = false;
+    UpdateWindowLayer();
+}
+
+void TForm1::SetStayBottom(bool stayBottom) {
+    Bottom = stayBottom;
+    BottomRuleDeferred = false;
+    UpdateWindowLayer();
+    if (Bottom) {
+        lower();
+    }
+}
+
+// While the bottom rule holds the window is kept below all others, which
+// also ends its always-in-front standing; otherwise FormStyle decides.
+void TForm1::UpdateWindowLayer() {
+    const bool onBottom = Bottom && !BottomRuleDeferred;
+    const bool onTop = Style == fsStayOnTop && !onBottom;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    flags.setFlag(Qt::WindowStaysOnBottomHint, onBottom);
+    if (flags == windowFlags()) {
+        return;
+    }
+    if (QWindow* native = windowHandle()) {
+        native->setFlags(flags);
+    }
+    overrideWindowFlags(flags);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            WasDeactivated = true;
+        } else if (Bottom && (!BottomRuleDeferred || WasDeactivated)) {
+            WMWindowPosChanging();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+// The window was activated while StayBottom holds: back to the bottom.
+void TForm1::WMWindowPosChanging() {
+    BottomRuleDeferred = false;
+    UpdateWindowLayer();
+    lower();
+}
+
+// ---------------------------------------------------------------------------
+// Dragging
+//
+// A left press on the window's own surface moves the window with the mouse.
+// The move is handed to the window manager once the mouse has left the drag
+// distance; handing it over in the press itself makes some window managers
+// swallow the click that follows, so double clicks would never arrive. The
+// distance already covered is made up first. Where the platform cannot move
+// windows itself (no window manager, offscreen), the window follows the mouse
+// until the button is released.
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        WMLButtonDown(event);
+    }
+}
+
+void TForm1::WMLButtonDown(QMouseEvent* event) {
+    Drag = TDrag::Pressed;
+    PressGlobal = event->globalPosition().toPoint();
+    PressWindowPos = pos();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    if (Drag == TDrag::None || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint moved = event->globalPosition().toPoint() - PressGlobal;
+    if (Drag == TDrag::Pressed) {
+        if (moved.manhattanLength() < QApplication::startDragDistance()) {
+            return;
+        }
+        move(PressWindowPos + moved);
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+            Drag = TDrag::None;
+            return;
+        }
+        Drag = TDrag::Following;
+    }
+    move(PressWindowPos + moved);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+    Drag = TDrag::None;
+}

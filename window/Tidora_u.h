@@ -1,0 +1,129 @@
+// The main window: a borderless black 289 x 199 panel with the results column
+// on the left, the month calendar on the right, a context menu for layering,
+// the about panel and quitting.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class QAction;
+class QCloseEvent;
+class QContextMenuEvent;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+class QToolButton;
+class TBevel;
+class TMonthCalendar;
+class TPanel;
+
+// Always-in-front standing of the window.
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Client size of the window, which has no frame.
+    static constexpr int ClientWidth = 289;
+    static constexpr int ClientHeight = 199;
+    // The results column: x 8..97, y 8..189.
+    static constexpr QRect TidePanelArea{8, 8, 90, 182};
+
+    // Builds the window and its controls (hidden) and sets the global Form1 to
+    // the new instance. The creator then runs FormCreate, which shows it.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The 36 phase pictures of the results column, in index order.
+    QList<QPixmap> ImageList1;
+    TMonthCalendar* MonthCalendar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PMopt = nullptr;
+    QAction* PMqit = nullptr;
+    QAction* PMbar = nullptr;
+    QAction* PMabt = nullptr;
+    QAction* PMfrt = nullptr;
+    QAction* PMbck = nullptr;
+    TPanel* Panel1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    TBevel* Bevel1 = nullptr;
+
+    void FormCreate(QObject* Sender);
+    void FormPaint(QObject* Sender);
+    // Runs the close steps; an exception leaves the window open.
+    void FormClose(QObject* Sender);
+    void MonthCalendar1Click(QObject* Sender);
+    void PMoptClick(QObject* Sender);
+    void PMqitClick(QObject* Sender);
+    void PMabtClick(QObject* Sender);
+    void PMfrtClick(QObject* Sender);
+    void PMbckClick(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+
+    // Paints the results column. Inside a paint it draws onto Canvas; called
+    // from anywhere else it paints the column's area at once.
+    void DrawTidePanel();
+
+    TFormStyle FormStyle() const { return Style; }
+    bool StayBottom() const { return Bottom; }
+
+protected:
+    // The drawing surface of the paint in progress; null outside a paint.
+    QPainter* Canvas = nullptr;
+
+    // Start-up: places the window and sets the layering marks.
+    virtual void LoadSettings();
+    // Close: keeps the window's place and layering marks. Throws when they
+    // cannot be kept, which refuses the close.
+    virtual void SaveSettings();
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildPopupMenu();
+    void ApplyLayout();
+
+    void SetFormStyle(TFormStyle style);
+    void SetStayBottom(bool stayBottom);
+    void UpdateWindowLayer();
+    void WMLButtonDown(QMouseEvent* event);
+    void WMWindowPosChanging();
+
+    TFormStyle Style = fsNormal;
+    bool Bottom = false;
+    // StayBottom set at start-up takes effect at the window's next change of
+    // place in the z-order, not at the activation that showing it brings.
+    bool BottomRuleDeferred = false;
+    bool WasDeactivated = false;
+
+    // A left press on the surface: where it happened, and where the window
+    // was then. Moving starts once the mouse leaves the drag distance.
+    enum class TDrag { None, Pressed, Following };
+    TDrag Drag = TDrag::None;
+    QPoint PressGlobal;
+    QPoint PressWindowPos;
+};
+
+extern TForm1* Form1;

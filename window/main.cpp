@@ -1,0 +1,19 @@
+// Tidora: the moon's age, the lunar day and the tide name for a date picked in
+// a month calendar. Command-line arguments are ignored; the exit code is 0.
+#include <exception>
+
+#include "Application.h"
+#include "Tidora_u.h"
+
+int main(int argc, char* argv[]) {
+    PreferX11OnWayland();
+    TApplication application(argc, argv);
+    try {
+        TForm1 form;
+        form.FormCreate(&form);
+        TApplication::exec();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    return 0;
+}
