@@ -10,6 +10,14 @@
 
 namespace {
 
+// Names the cases of a table after their Name field.
+struct TCaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.Name;
+    }
+};
+
 const std::string Bom = "\xEF\xBB\xBF";
 
 // --- Lookups -----------------------------------------------------------------
@@ -66,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLookupCase{"SingleQuotes", "[Options]\nTop='5'\n", "Options", "Top", "5"},
         TLookupCase{"OnePairOfQuotesOnly", "[Options]\nTop=\"\"5\"\"\n", "Options", "Top", "\"5\""},
         TLookupCase{"MismatchedQuotesStay", "[Options]\nTop=\"5'\n", "Options", "Top", "\"5'"},
-        TLookupCase{"LoneQuoteStays", "[Options]\nTop=\"\n", "Options", "Top", "\""}));
+        TLookupCase{"LoneQuoteStays", "[Options]\nTop=\"\n", "Options", "Top", "\""}),
+    TCaseName());
 
 TEST(ProfileLookupLength, CutsValuesTo2047Bytes) {
     const std::string exact(ProfileValueMaxLength, 'a');
@@ -141,13 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         TEditCase{"EmptyValue", "[Options]\nTop=1\n", "Top", "", "[Options]\nTop=\n"},
         TEditCase{"BlanksQuoted", "", "Name", " a b ", "[Options]\nName=\" a b \"\n"},
         TEditCase{"QuotedValueQuotedAgain", "", "Name", "'a'", "[Options]\nName=\"'a'\"\n"},
-        TEditCase{"LoneQuoteAsIs", "", "Name", "\"", "[Options]\nName=\"\n"}));
+        TEditCase{"LoneQuoteAsIs", "", "Name", "\"", "[Options]\nName=\"\n"}),
+    TCaseName());
 
 struct TEntry {
     std::string Section;
     std::string Key;
     std::string Value;
 };
+
+void PrintTo(const TEntry& e, std::ostream* os) {
+    *os << '[' << e.Section << "] " << e.Key << '=' << e.Value;
+}
 
 class ProfileEditRejects : public ::testing::TestWithParam<TEntry> {};
 

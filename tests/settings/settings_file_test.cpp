@@ -35,6 +35,14 @@ static void PrintTo(const TSettings& s, std::ostream* os) {
 
 namespace {
 
+// Names the cases of a table after their Name field.
+struct TCaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.Name;
+    }
+};
+
 std::string Local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -173,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundCase{"OrderMarkCaseAndBlanks",
                    QByteArray("\xEF\xBB\xBF[options]\n top = 5 \nLEFT=\"6\"\n"),
                    {5, 6, false, false},
-                   "\xEF\xBB\xBF[options]\nTop=5\nLeft=6\nOnStayTop=0\nOnStayBottom=0\n"}));
+                   "\xEF\xBB\xBF[options]\nTop=5\nLeft=6\nOnStayTop=0\nOnStayBottom=0\n"}),
+    TCaseName());
 
 TEST_F(SettingsFile, ExtremeValuesReadBack) {
     const QString path = PathOf("Tidora.ini");
@@ -430,6 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"GapBetweenScreens", {2000, 900}, TwoScreens, DefaultPlace},
                       TStartCase{"LargestCorner", {INT_MAX, INT_MAX}, OneScreen, DefaultPlace},
                       TStartCase{"SmallestCorner", {INT_MIN, INT_MIN}, OneScreen, DefaultPlace},
-                      TStartCase{"NoScreens", {10, 20}, {}, DefaultPlace}));
+                      TStartCase{"NoScreens", {10, 20}, {}, DefaultPlace}),
+    TCaseName());
 
 } // namespace

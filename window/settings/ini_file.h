@@ -14,8 +14,6 @@ public:
     // message of a failed write.
     explicit TIniFile(const QString& fileName);
 
-    const QString& FileName() const { return Name; }
-
     // The key's value as an integer (ParseProfileInteger); `defaultValue` when
     // the file, section or key is missing or the text is no integer.
     std::int32_t ReadInteger(const QString& section, const QString& key,
