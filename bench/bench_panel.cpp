@@ -1,0 +1,45 @@
+// One whole draw of the tide panel: the computation for a date and the
+// painting of texts and picture onto an offscreen window-sized image.
+#include "image_list.h"
+#include "tide_panel.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_DrawTidePanel(benchmark::State& state) {
+    const TImageList images;
+    QFont font(QStringLiteral("ＭＳ 明朝"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    QImage window(289, 199, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::black);
+    QDate date(2000, 1, 1);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        PaintTidePanel(painter, date, 135.0f, QStringLiteral("."), font, images);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+        date = date.addDays(1);
+    }
+}
+BENCHMARK(BM_DrawTidePanel)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
