@@ -251,9 +251,10 @@ int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& tem
                                    ? "." + target
                                    : target.substr(0, slash + 1) + "." + target.substr(slash + 1);
     std::random_device seed;
-    std::mt19937_64 random(seed());
+    std::mt19937_64 generator(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = prefix + "." + std::to_string(random() % 1000000000) + ".tmp";
+        const std::string candidate =
+            prefix + "." + std::to_string(generator() % 1000000000) + ".tmp";
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             tempPath = candidate;
