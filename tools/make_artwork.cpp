@@ -95,27 +95,28 @@ QImage GreyMoon(int size) {
 QFont IconFont(int pixelSize) {
     QFont font(IconFace);
     font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
-// "大潮" in blue across the moon, with a light rim so it reads on the grey.
+// "大潮" in blue across the moon, as outlines thickened by a stroke; the
+// large icon adds a light rim so the text reads on the grey.
 QImage Icon(int size) {
     QImage image = GreyMoon(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = IconFont(size * 15 / 32);
     QPainterPath text;
-    text.addText(0.0, 0.0, font, IconText);
+    text.addText(0.0, 0.0, IconFont(size * 15 / 32), IconText);
     const QRectF bounds = text.boundingRect();
     text.translate((size - bounds.width()) / 2.0 - bounds.left(),
                    (size - bounds.height()) / 2.0 - bounds.top());
     const QColor blue(16, 64, 232);
+    const auto pen = [](const QColor& colour, double width) {
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
     if (size >= 64) {
-        painter.strokePath(text, QPen(QColor(235, 240, 255), size / 40.0, Qt::SolidLine,
-                                      Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(text, pen(QColor(235, 240, 255), size / 16.0));
     }
+    painter.strokePath(text, pen(blue, std::max(size / 45.0, 0.8)));
     painter.fillPath(text, blue);
     painter.end();
     return image;

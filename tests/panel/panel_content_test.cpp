@@ -2,6 +2,8 @@
 // decimal separator, the picture index, and the longitude it counts in.
 #include "tide_panel.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +15,10 @@ struct TDateCase {
     const char* TideName;
     int PhaseFrame;
 };
+
+void PrintTo(const TDateCase& c, std::ostream* out) {
+    *out << c.Date.toString(Qt::ISODate).toStdString();
+}
 
 class PanelContentForDate : public ::testing::TestWithParam<TDateCase> {};
 
@@ -33,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TDateCase{QDate(2000, 1, 14), "月齢  7.7", "旧暦  9日", "小潮", 9},
                       TDateCase{QDate(2000, 1, 21), "月齢 14.7", "旧暦 16日", "大潮", 0},
                       TDateCase{QDate(2000, 1, 15), "月齢  8.7", "旧暦 10日", "長潮", 8},
-                      TDateCase{QDate(2000, 1, 7), "月齢  0.7", "旧暦  2日", "大潮", 17}));
+                      TDateCase{QDate(2000, 1, 7), "月齢  0.7", "旧暦  2日", "大潮", 17}),
+    [](const ::testing::TestParamInfo<TDateCase>& info) {
+        return info.param.Date.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    });
 
 TEST(PanelContent, LongitudeMovesTheEndOfTheDay) {
     // Nine hours east, the 6th ends before that day's new moon.
