@@ -295,7 +295,8 @@ std::vector<TRgb> RenderDisc(const TAlbedoMap& map, const TLighting& light,
                     const double pz = std::sqrt(1.0 - r2);
                     const double sunward = px * sunX + pz * sunZ;
                     if (light.Unlit ||
-                        sunward + rough * std::sqrt(1.0 - sunward * sunward) <= 0.0) {
+                        sunward + rough * std::sqrt(std::max(0.0, 1.0 - sunward * sunward)) <=
+                            0.0) {
                         sum = {sum.R + dark.R, sum.G + dark.G, sum.B + dark.B};
                         continue;
                     }

@@ -5,6 +5,7 @@
 // and a hash-based noise, so the same build gives the same bytes every time.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace moon {
