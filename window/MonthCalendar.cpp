@@ -52,6 +52,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
                                          QColor(0, 0, 0),     QColor(128, 128, 128)} {
     QFont face(QStringLiteral("ＭＳ Ｐゴシック"));
     face.setPixelSize(16);
+    face.setBold(false);
     setFont(face);
     setLocale(JapaneseLocale());
     setFirstDayOfWeek(QLocale::system().firstDayOfWeek());

@@ -419,13 +419,16 @@ void TForm1::WMWindowPosChanging() {
 // ---------------------------------------------------------------------------
 // Dragging
 //
-// A left press on the window's own surface moves the window with the mouse.
-// The move is handed to the window manager once the mouse has left the drag
-// distance; handing it over in the press itself makes some window managers
-// swallow the click that follows, so double clicks would never arrive. The
-// distance already covered is made up first. Where the platform cannot move
-// windows itself (no window manager, offscreen), the window follows the mouse
-// until the button is released.
+// A left press on the window's own surface moves the window with the mouse
+// until the button is released. Nothing moves within the drag distance, so
+// clicks and double clicks stay clicks. Beyond it the window first follows
+// the mouse itself, making up the distance already covered, and hands the
+// move to the window system as soon as a mouse event shows the window where
+// it was last put. Handing over earlier fails in two ways: in the press itself
+// some window managers swallow the following click, and before the window
+// system has applied the catch-up move, Qt's start point for the system move
+// is off by that move. Where the platform cannot move windows itself (no
+// window manager, offscreen), the window follows the mouse to the release.
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -437,6 +440,7 @@ void TForm1::WMLButtonDown(QMouseEvent* event) {
     Drag = TDrag::Pressed;
     PressGlobal = event->globalPosition().toPoint();
     PressWindowPos = pos();
+    SystemMoveRefused = false;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -448,12 +452,14 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
         if (moved.manhattanLength() < QApplication::startDragDistance()) {
             return;
         }
-        move(PressWindowPos + moved);
-        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        Drag = TDrag::Following;
+    } else if (!SystemMoveRefused &&
+               (event->globalPosition() - event->position()).toPoint() == pos()) {
+        if (windowHandle()->startSystemMove()) {
             Drag = TDrag::None;
             return;
         }
-        Drag = TDrag::Following;
+        SystemMoveRefused = true;
     }
     move(PressWindowPos + moved);
 }

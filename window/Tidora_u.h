@@ -3,8 +3,6 @@
 // the about panel and quitting.
 #pragma once
 
-#include <QList>
-#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -42,8 +40,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The 36 phase pictures of the results column, in index order.
-    QList<QPixmap> ImageList1;
     TMonthCalendar* MonthCalendar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* PMopt = nullptr;
@@ -124,6 +120,7 @@ private:
     TDrag Drag = TDrag::None;
     QPoint PressGlobal;
     QPoint PressWindowPos;
+    bool SystemMoveRefused = false;
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The window on a real X server (Xvfb) under a window manager (openbox),
+# driven with xdotool like a user: a drag by the surface moves it, a press on
+# the calendar does not, a right click opens the context menu at the mouse,
+# and a double click quits with exit status 0.
+#
+# Usage: e2e.sh <path of the tidora executable>
+# Exit status 77 (skipped) when Xvfb, openbox or xdotool is missing.
+set -u
+
+exe=$1
+for tool in Xvfb openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The program runs from a copy, so that whatever it keeps beside itself
+# stays in the scratch directory.
+cp "$exe" "$work/tidora"
+
+# A private display: Xvfb picks a free number and writes it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+QT_QPA_PLATFORM=xcb "$work/tidora" >"$work/tidora.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+visible_windows() { xdotool search --onlyvisible --classname '^tidora$' 2>/dev/null; }
+one_window() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
+wait_for 15 one_window || fail "the window did not appear"
+win=$(visible_windows)
+
+# Sets X and Y to the window's position on the screen.
+position() {
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+settle() { sleep 0.4; }
+
+settle
+position
+start_x=$X
+start_y=$Y
+echo "window $win at $X,$Y"
+[ "$X" -eq 300 ] && [ "$Y" -eq 150 ] || fail "opened at $X,$Y, not at 300,150"
+
+# Drags with the left button from (x, y) in window coordinates by (dx, dy).
+drag() {
+    local x=$((start_x + $1)) y=$((start_y + $2)) dx=$3 dy=$4 step
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.1
+    for ((step = 1; step <= 40; ++step)); do
+        xdotool mousemove "$((x + dx * step / 40))" "$((y + dy * step / 40))"
+    done
+    xdotool mouseup 1
+    settle
+}
+
+# 1. A drag on the surface (the results column) moves the window with it. The
+# window manager takes the move over one mouse event late, so the window may
+# trail the mouse by one step of the drag (2 pixels here).
+drag 50 150 80 60
+position
+near() { (($1 - $2 <= 3 && $2 - $1 <= 3)); }
+near $((X - start_x)) 80 && near $((Y - start_y)) 60 ||
+    fail "a drag by (80, 60) moved the window from $start_x,$start_y to $X,$Y"
+start_x=$X
+start_y=$Y
+
+# 2. A press on the calendar does not move it.
+drag 190 120 40 30
+position
+[ "$X" -eq "$start_x" ] && [ "$Y" -eq "$start_y" ] ||
+    fail "a drag on the calendar moved the window to $X,$Y"
+
+# 3. A right click on the surface opens the context menu at the mouse.
+xdotool mousemove $((start_x + 50)) $((start_y + 150))
+sleep 0.1
+xdotool click 3
+two_windows() { [ "$(visible_windows | wc -l)" -eq 2 ]; }
+wait_for 5 two_windows || fail "a right click opened no menu"
+menu=$(visible_windows | grep -vx "$win")
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+[ "$X" -eq $((start_x + 50)) ] && [ "$Y" -eq $((start_y + 150)) ] ||
+    fail "the menu opened at $X,$Y, not at the mouse"
+xdotool key Escape
+wait_for 5 one_window || fail "Escape did not close the menu"
+
+# 4. A double click on the surface quits, with exit status 0.
+settle
+xdotool mousemove $((start_x + 50)) $((start_y + 150))
+sleep 0.1
+xdotool click --repeat 2 --delay 80 1
+exited() { ! kill -0 "$app" 2>/dev/null; }
+wait_for 10 exited || fail "a double click did not quit"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/tidora.log")"
+echo "PASS"
