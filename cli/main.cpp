@@ -7,6 +7,7 @@
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {
+    PinLocalTimeZone();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
 

@@ -17,11 +17,7 @@ constexpr std::size_t kBlocksAheadPerWorker = 8;
 class TTableBlocks {
 public:
     explicit TTableBlocks(const TTableRequest& request)
-        : Request(request), Count(request.First.daysTo(request.Last) + 1) {
-        if (!request.Longitude) {
-            Longitudes = LocalClockLongitudes(request.First, request.Last);
-        }
-    }
+        : Request(request), Count(request.First.daysTo(request.Last) + 1) {}
 
     std::size_t BlockCount() const {
         return static_cast<std::size_t>((Count + kBlockDates - 1) / kBlockDates);
@@ -33,8 +29,8 @@ public:
         std::string text;
         QDate date = Request.First.addDays(begin);
         for (qint64 index = begin; index < end; ++index, date = date.addDays(1)) {
-            const float longitude = Request.Longitude ? *Request.Longitude
-                                                      : Longitudes[static_cast<std::size_t>(index)];
+            const float longitude =
+                Request.Longitude ? *Request.Longitude : LocalClockLongitude(date);
             AppendTableRow(text, Request.Format,
                            TTableRow{date, ComputeTideDay(NoonRecord(date, longitude))},
                            index == 0);
@@ -45,7 +41,6 @@ public:
 private:
     const TTableRequest& Request;
     const qint64 Count;
-    std::vector<float> Longitudes;
 };
 
 int WorkerCount(const TTableRequest& request, std::size_t blocks) {

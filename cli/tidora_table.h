@@ -49,10 +49,11 @@ inline const QDate kLastTableDate{9999, 12, 31};
 // degrees east: offset seconds / 240, so summer time is followed.
 float LocalClockLongitude(QDate date);
 
-// LocalClockLongitude for every date from first to last, in order. The zone's
-// transitions tell which dates can differ from the date before; only those
-// are looked up, the others repeat the previous value.
-std::vector<float> LocalClockLongitudes(QDate first, QDate last);
+// Without TZ the C library looks for changes of /etc/localtime at every
+// local-time conversion, two file status calls each. Naming that same file
+// in TZ gives the same offsets and has it read once. Call before any thread
+// starts; a TZ that is already set is left alone.
+void PinLocalTimeZone();
 
 // One line of the table.
 struct TTableRow {
