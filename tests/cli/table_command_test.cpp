@@ -1,6 +1,8 @@
 // The command line mapped to the dates, clock offset and format of a table.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tidora_table.h"
 
 namespace {
@@ -12,6 +14,11 @@ struct TRequestCase {
     std::optional<float> Longitude;
     TTableFormat Format;
 };
+
+void PrintTo(const TRequestCase& c, std::ostream* out) {
+    *out << (c.Arguments.isEmpty() ? std::string("no options")
+                                   : c.Arguments.join(u' ').toStdString());
+}
 
 class TableCommandTest : public testing::TestWithParam<TRequestCase> {};
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 namespace {
 
@@ -58,6 +59,10 @@ struct TBadCase {
     QStringList Arguments;
     QString Offending; // must appear in the error line
 };
+
+void PrintTo(const TBadCase& c, std::ostream* out) {
+    *out << c.Arguments.join(u' ').toStdString();
+}
 
 class BadArgumentsTest : public testing::TestWithParam<TBadCase> {};
 
