@@ -196,7 +196,7 @@ TTableCommand ParseTableCommand(const QStringList& arguments, QDate today) {
         return Fail(QStringLiteral("unexpected argument %1")
                         .arg(Quoted(parser.positionalArguments().constFirst())));
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         TTableCommand command;
         command.Action = TTableCommand::TAction::Help;
         command.Text = parser.helpText();

@@ -103,10 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{{"--date", "2000-01-01\n2"}, "2000-01-01?2"}));
 
 TEST(Tool, HelpExitsZero) {
-    const TRun run = RunTool({QStringLiteral("--help")});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_TRUE(run.Out.contains("--utc-offset"));
-    EXPECT_TRUE(run.Err.isEmpty());
+    for (const char* help : {"--help", "-h", "--help-all"}) {
+        const TRun run = RunTool({QString::fromLatin1(help), QStringLiteral("--year=2000")});
+        EXPECT_EQ(run.Status, 0) << help;
+        EXPECT_TRUE(run.Out.contains("--utc-offset")) << help;
+        EXPECT_TRUE(run.Err.isEmpty()) << help;
+    }
 }
 
 TEST(Tool, WriteFailureIsReported) {
