@@ -2,7 +2,8 @@
 # The window on a real X server (Xvfb) under a window manager (openbox),
 # driven with xdotool like a user: a drag by the surface moves it, a press on
 # the calendar does not, a right click opens the context menu at the mouse,
-# and a double click quits with exit status 0.
+# the layering items set the window manager's below and above states, and a
+# double click quits with exit status 0.
 #
 # Usage: e2e.sh <path of the tidora executable>
 # Exit status 77 (skipped) when Xvfb, openbox or xdotool is missing.
@@ -116,7 +117,7 @@ xdotool mousemove $((start_x + 50)) $((start_y + 150))
 sleep 0.1
 xdotool click 3
 two_windows() { [ "$(visible_windows | wc -l)" -eq 2 ]; }
-wait_for 5 two_windows || fail "a right click opened no menu"
+wait_for 5 two_windows || fail "a right click on the surface opened no menu ($(visible_windows | wc -l) windows)"
 menu=$(visible_windows | grep -vx "$win")
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 [ "$X" -eq $((start_x + 50)) ] && [ "$Y" -eq $((start_y + 150)) ] ||
@@ -124,7 +125,38 @@ eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool key Escape
 wait_for 5 one_window || fail "Escape did not close the menu"
 
-# 4. A double click on the surface quits, with exit status 0.
+# 4. Layering from the menu's keyboard: "設定(&Option)", then
+# "常に背後に表示(&B)" keeps the window below others, then
+# "常に手前に表示(&F)" above them; the window stays mapped where it was.
+wm_state() { xprop -id "$win" _NET_WM_STATE; }
+# The menu opens away from where the Escape above closed the last one: a
+# second right click on that very pixel without moving the mouse sometimes
+# shows no menu under Qt 6.4 on X11.
+choose() {
+    xdotool mousemove $((start_x + 40)) $((start_y + 120))
+    sleep 0.1
+    xdotool click 3
+    wait_for 5 two_windows || fail "choosing $1: a right click opened no menu ($(visible_windows | wc -l) windows)"
+    xdotool key o
+    sleep 0.2
+    xdotool key "$1"
+    wait_for 5 one_window || fail "the menu did not close after choosing $1"
+    settle
+}
+check_place() {
+    position
+    [ "$X" -eq "$start_x" ] && [ "$Y" -eq "$start_y" ] || fail "$1 moved the window to $X,$Y"
+    [ "$(visible_windows)" = "$win" ] || fail "$1 replaced or hid the window"
+}
+choose b
+wm_state | grep -q '_NET_WM_STATE_BELOW' || fail "always behind: $(wm_state)"
+check_place "always behind"
+choose f
+wm_state | grep -q '_NET_WM_STATE_ABOVE' || fail "always in front: $(wm_state)"
+wm_state | grep -q '_NET_WM_STATE_BELOW' && fail "always in front is still below: $(wm_state)"
+check_place "always in front"
+
+# 5. A double click on the surface quits, with exit status 0.
 settle
 xdotool mousemove $((start_x + 50)) $((start_y + 150))
 sleep 0.1
