@@ -8,11 +8,27 @@ namespace {
 
 // Dates spread over the lunation so the searches take their usual passes.
 TCivilTime NoonOf(std::int64_t i) {
-    return TCivilTime{2000 + static_cast<int>(i % 40), 1 + static_cast<int>(i % 12),
-                      1 + static_cast<int>((i * 7) % 28), 12, 0, 0, 0.0f, 135.0f};
+    return TCivilTime{2000 + static_cast<int>(i % 40),
+                      1 + static_cast<int>(i % 12),
+                      1 + static_cast<int>((i * 7) % 28),
+                      12,
+                      0,
+                      0,
+                      0.0f,
+                      135.0f};
 }
 
-// The shared computation the panel and the table use.
+// A repaint: the panel computes the same selected date again.
+void BM_PanelSameDate(benchmark::State& state) {
+    const TCivilTime t = NoonOf(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeTideDay(t));
+    }
+}
+BENCHMARK(BM_PanelSameDate)->Arg(3)->Arg(17)->Arg(29);
+
+// A new date on every computation, as after each click on another day. The
+// cosines' branches are then unpredictable, which costs about a third more.
 void BM_PanelShared(benchmark::State& state) {
     std::int64_t i = 0;
     for (auto _ : state) {
