@@ -226,18 +226,19 @@ void TForm1::FormCreate(QObject*) {
     if (PMbck->isChecked()) {
         Bottom = true;
         BottomRuleDeferred = true;
-        UpdateWindowLayer();
     }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
 }
 
+// The place and layering of a first start: left 300, top 150, no mark.
 void TForm1::LoadSettings() {
     move(300, 150);
     PMfrt->setChecked(false);
     PMbck->setChecked(false);
 }
 
+// Nothing is kept yet, so closing always goes ahead.
 void TForm1::SaveSettings() {}
 
 void TForm1::FormClose(QObject*) {
