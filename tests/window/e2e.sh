@@ -99,9 +99,12 @@ drag() {
 # window manager takes the move over one mouse event late, so the window may
 # trail the mouse by one step of the drag (2 pixels here).
 drag 50 150 80 60
-position
 near() { (($1 - $2 <= 3 && $2 - $1 <= 3)); }
-near $((X - start_x)) 80 && near $((Y - start_y)) 60 ||
+moved_by() {
+    position
+    near $((X - start_x)) "$1" && near $((Y - start_y)) "$2"
+}
+wait_for 5 moved_by 80 60 ||
     fail "a drag by (80, 60) moved the window from $start_x,$start_y to $X,$Y"
 start_x=$X
 start_y=$Y
