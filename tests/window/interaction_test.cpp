@@ -252,7 +252,7 @@ TEST(Quitting, DoubleClickOnTheSurfaceEndsTheEventLoopWithZero) {
         Mouse(&form, QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton);
         Mouse(&form, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
     });
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    QTimer::singleShot(5000, &form, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.Saves, 1);
