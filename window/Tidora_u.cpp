@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,11 +19,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
 #include "Controls.h"
 #include "MonthCalendar.h"
+#include "settings.h"
+#include "tide_panel.h"
 
 TForm1* Form1 = nullptr;
 
@@ -87,7 +91,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), IniPath(SettingsFilePath()), DecimalSeparator(SystemDecimalSeparator()) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -231,15 +236,23 @@ void TForm1::FormCreate(QObject*) {
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
 }
 
-// The place and layering of a first start: left 300, top 150, no mark.
 void TForm1::LoadSettings() {
-    move(300, 150);
-    PMfrt->setChecked(false);
-    PMbck->setChecked(false);
+    const TSettings settings = ReadSettings(IniPath);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.append(screen->geometry());
+    }
+    move(StartPosition(settings, size(), screens));
+    PMfrt->setChecked(settings.OnStayTop);
+    PMbck->setChecked(settings.OnStayBottom);
 }
 
-// Nothing is kept yet, so closing always goes ahead.
-void TForm1::SaveSettings() {}
+void TForm1::SaveSettings() {
+    WriteSettings(IniPath, TSettings{.Top = y(),
+                                     .Left = x(),
+                                     .OnStayTop = PMfrt->isChecked(),
+                                     .OnStayBottom = PMbck->isChecked()});
+}
 
 void TForm1::FormClose(QObject*) {
     SaveSettings();
@@ -294,7 +307,10 @@ void TForm1::FormPaint(QObject*) {
 void TForm1::DrawTidePanel() {
     if (Canvas == nullptr) {
         repaint(TidePanelArea);
+        return;
     }
+    const QDate date = MonthCalendar1->selectedDate();
+    PaintTidePanel(*Canvas, date, PanelLongitude(date), DecimalSeparator, font(), ImageList1);
 }
 
 void TForm1::MonthCalendar1Click(QObject*) {
@@ -400,7 +416,10 @@ void TForm1::UpdateWindowLayer() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
+    if (event->type() == QEvent::LocaleChange) {
+        DecimalSeparator = SystemDecimalSeparator();
+        update(TidePanelArea);
+    } else if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {
             WasDeactivated = true;
         } else if (Bottom && (!BottomRuleDeferred || WasDeactivated)) {

@@ -5,7 +5,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
+
+#include "image_list.h"
 
 class QAction;
 class QCloseEvent;
@@ -57,6 +60,7 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     TBevel* Bevel1 = nullptr;
+    TImageList ImageList1;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -81,10 +85,13 @@ protected:
     // The drawing surface of the paint in progress; null outside a paint.
     QPainter* Canvas = nullptr;
 
-    // Start-up: places the window and sets the layering marks.
+    // The settings file: "Tidora.ini" beside the executable.
+    QString IniPath;
+
+    // Start-up: places the window and sets the layering marks from IniPath.
     virtual void LoadSettings();
-    // Close: keeps the window's place and layering marks. Throws when they
-    // cannot be kept, which refuses the close.
+    // Close: writes the window's place and layering marks to IniPath. Throws
+    // when they cannot be written, which refuses the close.
     virtual void SaveSettings();
 
     void paintEvent(QPaintEvent* event) override;
@@ -106,6 +113,9 @@ private:
     void UpdateWindowLayer();
     void WMLButtonDown(QMouseEvent* event);
     void WMWindowPosChanging();
+
+    // The decimal separator of the age line, from the user's locale.
+    QString DecimalSeparator;
 
     TFormStyle Style = fsNormal;
     bool Bottom = false;

@@ -280,29 +280,6 @@ TEST(Quitting, QuitItemClosesTheWindow) {
     EXPECT_EQ(form.Saves, 1);
 }
 
-// Closes the error box that the next event loop shows, keeping its texts.
-struct TErrorBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    bool Shown = false;
-
-    void CloseWhenShown() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                CloseWhenShown();
-                return;
-            }
-            Shown = true;
-            Title = box->windowTitle();
-            Text = box->text();
-            Icon = box->icon();
-            box->accept();
-        });
-    }
-};
-
 TEST(Quitting, FailedCloseIsReportedAndKeepsTheWindowOpen) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

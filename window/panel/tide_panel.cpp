@@ -42,7 +42,10 @@ float PanelLongitude(QDate date, const QTimeZone& zone) {
 }
 
 float PanelLongitude(QDate date) {
-    return PanelLongitude(date, QTimeZone::systemTimeZone());
+    // Local time rather than QTimeZone::systemTimeZone(): Qt 6.4's system zone
+    // hangs on a TZ rule with summer time (TZ="EST5EDT,M3.2.0,M11.1.0").
+    const QDateTime noon(date, QTime(12, 0), Qt::LocalTime);
+    return static_cast<float>(noon.offsetFromUtc() / 240.0);
 }
 
 QString SystemDecimalSeparator() {
