@@ -13,6 +13,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include "colors.h"
+
 namespace {
 
 // Names of days and months, the title and the footer are Japanese whatever
@@ -47,9 +49,7 @@ private:
 } // namespace
 
 TMonthCalendar::TMonthCalendar(QWidget* parent)
-    : QCalendarWidget(parent), CalColors{QColor(0, 0, 0),     QColor(255, 255, 255),
-                                         QColor(0, 128, 128), QColor(255, 255, 0),
-                                         QColor(0, 0, 0),     QColor(128, 128, 128)} {
+    : QCalendarWidget(parent), CalColors{clBlack, clWhite, clTeal, clYellow, clBlack, clGray} {
     QFont face(QStringLiteral("ＭＳ Ｐゴシック"));
     face.setPixelSize(16);
     face.setBold(false);

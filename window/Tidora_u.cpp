@@ -25,19 +25,13 @@
 
 #include "Controls.h"
 #include "MonthCalendar.h"
+#include "colors.h"
 #include "settings.h"
 #include "tide_panel.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QColor clBlack(0, 0, 0);
-const QColor clWhite(255, 255, 255);
-const QColor clGray(128, 128, 128);
-const QColor clNavy(0, 0, 128);
-const QColor clYellow(255, 255, 0);
-const QColor clAqua(0, 255, 255);
 
 // Where every control sits, in pixels at 96 dpi relative to its parent's
 // client area. Controls sized to their text keep only their position.

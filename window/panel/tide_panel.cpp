@@ -1,5 +1,6 @@
 #include "tide_panel.h"
 
+#include "colors.h"
 #include "ephemeris.h"
 #include "image_list.h"
 
@@ -13,13 +14,6 @@ namespace {
 // Letter heights at 96 pixels per inch: 12 and 24 points.
 constexpr int SmallPixels = 16;
 constexpr int LargePixels = 32;
-
-const QColor Olive(128, 128, 0);
-const QColor Gray(128, 128, 128);
-const QColor Teal(0, 128, 128);
-const QColor Yellow(255, 255, 0);
-const QColor White(255, 255, 255);
-const QColor Aqua(0, 255, 255);
 
 QString PadTo(QString text, qsizetype width) {
     if (text.size() < width) {
@@ -75,7 +69,7 @@ void PaintTidePanel(QPainter& painter, const TPanelContent& content, const QFont
                     const TImageList& images) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(QRect(8, 102, 90, 88), Qt::black);
+    painter.fillRect(QRect(8, 102, 90, 88), clBlack);
     painter.setBrush(Qt::NoBrush);
 
     QFont small = canvasFont;
@@ -86,15 +80,15 @@ void PaintTidePanel(QPainter& painter, const TPanelContent& content, const QFont
     // Shadows first, one pixel (two for the tide name) right and down of the
     // bright copies drawn over them.
     painter.setFont(small);
-    DrawTextCell(painter, QPoint(14, 111), content.AgeLine, Olive);
-    DrawTextCell(painter, QPoint(15, 133), content.LunarDayLine, Gray);
+    DrawTextCell(painter, QPoint(14, 111), content.AgeLine, clOlive);
+    DrawTextCell(painter, QPoint(15, 133), content.LunarDayLine, clGray);
     painter.setFont(large);
-    DrawTextCell(painter, QPoint(20, 156), content.TideName, Teal);
+    DrawTextCell(painter, QPoint(20, 156), content.TideName, clTeal);
     painter.setFont(small);
-    DrawTextCell(painter, QPoint(13, 110), content.AgeLine, Yellow);
-    DrawTextCell(painter, QPoint(14, 132), content.LunarDayLine, White);
+    DrawTextCell(painter, QPoint(13, 110), content.AgeLine, clYellow);
+    DrawTextCell(painter, QPoint(14, 132), content.LunarDayLine, clWhite);
     painter.setFont(large);
-    DrawTextCell(painter, QPoint(18, 154), content.TideName, Aqua);
+    DrawTextCell(painter, QPoint(18, 154), content.TideName, clAqua);
     painter.restore();
 
     images.Draw(painter, QPoint(8, 8), content.PhaseFrame);
