@@ -1,14 +1,8 @@
+// The text layer and the number parser of profile files. Nothing here touches
+// the disk or the operating system; profile_file.cpp holds the file access.
 #include "profile.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <random>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -162,158 +156,6 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && !IsBlank(name.front()) && !IsBlank(name.back()) && !HasLineBreak(name);
 }
 
-// --- File layer -------------------------------------------------------------
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : Fd(fd) {}
-    ~TFileDescriptor() {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return Fd; }
-    bool Close() {
-        const int fd = Fd;
-        Fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int Fd;
-};
-
-// Reads the whole of the file at `path`; false on any error.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The file a write really replaces: the target of a symbolic link.
-std::string ResolvedPath(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string resolved(real);
-            std::free(real);
-            return resolved;
-        }
-    }
-    return path;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A temporary file beside `target`, created exclusively with `mode` (before
-// the umask). Returns the descriptor, or -1 with `tempPath` empty.
-int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& tempPath) {
-    const std::size_t slash = target.rfind('/');
-    const std::string prefix = slash == std::string::npos
-                                   ? "." + target
-                                   : target.substr(0, slash + 1) + "." + target.substr(slash + 1);
-    std::random_device seed;
-    std::mt19937_64 generator(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate =
-            prefix + "." + std::to_string(generator() % 1000000000) + ".tmp";
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            tempPath = candidate;
-            return fd;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    tempPath.clear();
-    return -1;
-}
-
-void SyncDirectory(const std::string& directory) {
-    TFileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) {
-        ::fsync(dir.Get());
-    }
-}
-
-// Writes `text` to a temporary file beside `target` and renames it over
-// `target`. `existing` describes the file being replaced, if there is one.
-bool ReplaceFile(const std::string& target, const struct stat* existing, std::string_view text) {
-    std::string tempPath;
-    TFileDescriptor temp(
-        CreateTemporaryFile(target, existing ? existing->st_mode & 07777 : 0666, tempPath));
-    if (temp.Get() < 0) {
-        return false;
-    }
-    bool ok = true;
-    if (existing) {
-        // Root keeps the file with its owner. This is best effort: a file
-        // system without owners refuses, and the file is still written. The
-        // owner goes first because changing it clears set-id bits.
-        if (::geteuid() == 0 &&
-            (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
-            [[maybe_unused]] const int owned =
-                ::fchown(temp.Get(), existing->st_uid, existing->st_gid);
-        }
-        ok = ::fchmod(temp.Get(), existing->st_mode & 07777) == 0;
-    }
-    ok = ok && WriteAll(temp.Get(), text) && ::fsync(temp.Get()) == 0;
-    ok = temp.Close() && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    SyncDirectory(DirectoryOf(target));
-    return true;
-}
-
-void RequireWritableEntry(std::string_view section, std::string_view key, std::string_view value) {
-    if (!IsWritableProfileEntry(section, key, value)) {
-        throw std::invalid_argument("profile entry cannot be written: [" + std::string(section) +
-                                    "] " + std::string(key));
-    }
-}
-
 } // namespace
 
 EIniFileException::EIniFileException(const std::string& path)
@@ -340,9 +182,17 @@ bool IsWritableProfileEntry(std::string_view section, std::string_view key,
            key.front() != '#' && key.front() != '[' && !HasLineBreak(value);
 }
 
+void RequireWritableProfileEntry(std::string_view section, std::string_view key,
+                                 std::string_view value) {
+    if (!IsWritableProfileEntry(section, key, value)) {
+        throw std::invalid_argument("profile entry cannot be written: [" + std::string(section) +
+                                    "] " + std::string(key));
+    }
+}
+
 std::string ProfileTextWithValue(std::string_view text, std::string_view section,
                                  std::string_view key, std::string_view value) {
-    RequireWritableEntry(section, key, value);
+    RequireWritableProfileEntry(section, key, value);
     const std::string_view lineEnd = LineEndOf(text);
     const std::string keyLine = std::string(key) + "=" + EncodedValue(value);
     const std::vector<TLine> lines = SplitLines(text);
@@ -443,35 +293,4 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
         }
     }
     return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-std::string ReadProfileString(const std::string& path, std::string_view section,
-                              std::string_view key) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        return {};
-    }
-    return ProfileTextValue(text, section, key);
-}
-
-void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
-    RequireWritableEntry(section, key, value);
-    const std::string target = ResolvedPath(path);
-    struct stat st;
-    std::string text;
-    const struct stat* existing = nullptr;
-    if (::stat(target.c_str(), &st) == 0) {
-        const bool writable = S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 &&
-                              ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
-        if (!writable || !ReadWholeFile(target, text)) {
-            throw EIniFileException(path);
-        }
-        existing = &st;
-    } else if (errno != ENOENT) {
-        throw EIniFileException(path);
-    }
-    if (!ReplaceFile(target, existing, ProfileTextWithValue(text, section, key, value))) {
-        throw EIniFileException(path);
-    }
 }

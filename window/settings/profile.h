@@ -69,6 +69,10 @@ std::string ProfileTextValue(std::string_view text, std::string_view section, st
 // with ';', '#' or '['; a value holds no line break.
 bool IsWritableProfileEntry(std::string_view section, std::string_view key, std::string_view value);
 
+// Throws std::invalid_argument when IsWritableProfileEntry is false.
+void RequireWritableProfileEntry(std::string_view section, std::string_view key,
+                                 std::string_view value);
+
 // `text` with `key` in `section` set to `value`. Throws std::invalid_argument
 // when IsWritableProfileEntry is false.
 std::string ProfileTextWithValue(std::string_view text, std::string_view section,
@@ -85,6 +89,9 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
 
 // --- File layer -------------------------------------------------------------
+//
+// Paths are byte strings: the local file name bytes on POSIX systems, UTF-8
+// on Windows.
 
 // The value of `key` in `section` of the file at `path`. A missing or
 // unreadable file reads as empty text.
@@ -93,12 +100,15 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
 
 // Sets `key` in `section` of the file at `path` (a symbolic link is followed
 // to its target). The new text goes to a temporary file in the same
-// directory, is flushed to the disk and then renamed over the old file, which
-// keeps its permission bits (and, for root, its owner). A file that has no
-// write permission bit at all is read-only for every user, root included.
-// On failure (read-only or unreadable file, a directory in its place, a
-// directory that cannot be written, a full disk) the file is unchanged, no
-// temporary file is left and EIniFileException is thrown. Throws
-// std::invalid_argument when IsWritableProfileEntry is false.
+// directory, is flushed to the disk and then moved over the old file.
+// On POSIX systems the file keeps its permission bits (and, for root, its
+// owner), and a file that has no write permission bit at all is read-only
+// for every user, root included. On Windows a file with the read-only
+// attribute is read-only, and the file keeps its hidden, system and archive
+// attributes.
+// On failure (read-only or unreadable file, a directory or other non-regular
+// file in its place, a directory that cannot be written, a full disk) the
+// file is unchanged, no temporary file is left and EIniFileException is
+// thrown. Throws std::invalid_argument when IsWritableProfileEntry is false.
 void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
