@@ -29,32 +29,52 @@ constexpr std::string_view kTideTable[29] = {
     kMiddle, kMiddle, kNeap,   kNeap,   kNeap,   kLong,   kYoung,  kMiddle, kMiddle,
 };
 
-// The moon-age search. The longitudes of its first pass are those of x
-// itself; callers that also need them for the phase picture take them here
-// instead of evaluating both series again.
-double MoonAgeSearch(double x, double& firstMoon, double& firstSun) {
+// Elongation of the moon from the sun, reduced to [0, 360).
+double Elongation(double moon, double sun) {
+    double d = static_cast<double>(static_cast<long double>(moon) - sun);
+    if (!(d >= 0)) {
+        d = static_cast<double>(static_cast<long double>(d) + kWrap);
+    }
+    return d;
+}
+
+struct TNewMoonSearch {
+    double NewMoon;   // the search's last estimate of the new moon
+    double FirstMoon; // the longitudes and elongation of the first
+    double FirstSun;  // pass, which are those of the instant itself
+    double FirstElongation;
+    bool Converged; // ended on the tolerance, not on the pass limit
+};
+
+// Walks back from x to the most recent new moon at or before it.
+TNewMoonSearch SearchNewMoon(double x) {
+    TNewMoonSearch search{};
     double a = x;
     std::int32_t n = 0;
     for (;;) {
         const double m = MoonLongitude(a);
         const double s = SunLongitude(a);
+        const double d = Elongation(m, s);
         if (n == 0) {
-            firstMoon = m;
-            firstSun = s;
-        }
-        double d = static_cast<double>(static_cast<long double>(m) - s);
-        if (!(d >= 0)) {
-            d = static_cast<double>(static_cast<long double>(d) + kWrap);
+            search.FirstMoon = m;
+            search.FirstSun = s;
+            search.FirstElongation = d;
         }
         // The step assumes 18 degrees a day, faster than the moon ever gains
         // on the sun, so the estimate never passes the new moon.
         a = static_cast<double>(a - (kStepFactor * static_cast<long double>(d)) * kPerTurn);
         ++n;
         if (std::fabs(d) <= kTolerance || n > kPassLimit) {
+            search.Converged = std::fabs(d) <= kTolerance;
             break;
         }
     }
-    return static_cast<double>(static_cast<long double>(x) - a);
+    search.NewMoon = a;
+    return search;
+}
+
+double AgeAt(double x, const TNewMoonSearch& search) {
+    return static_cast<double>(static_cast<long double>(x) - search.NewMoon);
 }
 
 // The record moved to the last second of its date, where the lunar day is counted.
@@ -73,9 +93,7 @@ std::int32_t LunarDayFromAge(double age) {
 } // namespace
 
 double MoonAge(double x) {
-    double moon = 0;
-    double sun = 0;
-    return MoonAgeSearch(x, moon, sun);
+    return AgeAt(x, SearchNewMoon(x));
 }
 
 std::int32_t LunarDayNumber(TCivilTime t) {
@@ -109,13 +127,41 @@ std::int32_t PhaseFrameIndex(double moon, double sun) {
     return k;
 }
 
+// The lunar day of the record's date, as LunarDayNumber gives it, taking the
+// whole days from the search already made at the record's noon when they are
+// certain to be those of a fresh search from the end of the day.
+//
+// When no new moon falls between noon and the end of the day, both searches
+// end on the same new moon; the elongation only grows, so that shows as a
+// larger elongation at the end of the day than at noon. A search ends once
+// the elongation is within 0.001 degree, after a last step back of d/18 days
+// while the moon gains 10.7 to 14.4 degrees a day on the sun: its estimate
+// lies between the new moon and 4e-5 days after it. Both estimates lie in
+// that span, so where the age at the end of the day is further than
+// kWholeDayMargin from a whole number, both give the same whole days. Near a
+// whole number (about one date in 500), or across a new moon, the end of the
+// day is searched afresh.
+std::int32_t LunarDayFromNoon(TCivilTime record, double x, const TNewMoonSearch& noon) {
+    constexpr long double kWholeDayMargin = 1e-3L;
+    const double end = DynamicalJulianDay(EndOfDay(record));
+    if (noon.Converged && end > x &&
+        Elongation(MoonLongitude(end), SunLongitude(end)) > noon.FirstElongation) {
+        const long double age = static_cast<long double>(end) - noon.NewMoon;
+        const long double fraction = age - std::floor(age);
+        if (fraction > kWholeDayMargin && fraction < 1 - kWholeDayMargin) {
+            return static_cast<std::int32_t>(age) + 1;
+        }
+    }
+    return LunarDayFromAge(MoonAge(end));
+}
+
 TTideDay ComputeTideDay(TCivilTime record) {
+    const double x = DynamicalJulianDay(record);
+    const TNewMoonSearch noon = SearchNewMoon(x);
     TTideDay day;
-    double moon = 0;
-    double sun = 0;
-    day.Age = MoonAgeSearch(DynamicalJulianDay(record), moon, sun);
-    day.PhaseFrame = PhaseFrameIndex(moon, sun);
-    day.LunarDay = LunarDayNumber(record);
+    day.Age = AgeAt(x, noon);
+    day.PhaseFrame = PhaseFrameIndex(noon.FirstMoon, noon.FirstSun);
+    day.LunarDay = LunarDayFromNoon(record, x, noon);
     day.LunarDayText = std::to_string(day.LunarDay);
     day.TideName = std::string(TideNameForLunarDay(day.LunarDay));
     return day;

@@ -155,19 +155,42 @@ TEST(PhaseFrameIndex, DependsOnlyOnTheReducedElongation) {
     }
 }
 
-TEST(ComputeTideDay, EqualsFreshCalls) {
-    // The shared computation must give exactly what the separate operations do.
-    for (float longitude : {0.0f, 135.0f, -77.5f}) {
-        for (int n = 0; n < 400; ++n) {
-            const TCivilTime t = Noon(1990 + n / 12 % 30, 1 + n % 12, 1 + (n * 7) % 28, longitude);
-            const double x = DynamicalJulianDay(t);
-            const TTideDay day = ComputeTideDay(t);
-            ASSERT_EQ(day.Age, MoonAge(x));
-            ASSERT_EQ(day.LunarDay, LunarDayNumber(t));
-            ASSERT_EQ(day.LunarDayText, LunarDayText(t));
-            ASSERT_EQ(day.TideName, TideNameText(t));
-            ASSERT_EQ(day.PhaseFrame, PhaseFrameIndex(MoonLongitude(x), SunLongitude(x)));
+void ExpectSameAsFreshCalls(const TCivilTime& t) {
+    const double x = DynamicalJulianDay(t);
+    const TTideDay day = ComputeTideDay(t);
+    ASSERT_EQ(day.Age, MoonAge(x));
+    ASSERT_EQ(day.LunarDay, LunarDayNumber(t))
+        << t.Year << "-" << t.Month << "-" << t.Day << " " << t.Hour << ":" << t.Minute
+        << " longitude " << t.Longitude;
+    ASSERT_EQ(day.LunarDayText, LunarDayText(t));
+    ASSERT_EQ(day.TideName, TideNameText(t));
+    ASSERT_EQ(day.PhaseFrame, PhaseFrameIndex(MoonLongitude(x), SunLongitude(x)));
+}
+
+// The shared computation takes the lunar day from the noon search where it
+// is certain to match; every seventh date of 1900-2100 covers the dates across
+// a new moon and those whose age at the end of the day is near a whole
+// number, where it searches afresh.
+TEST(ComputeTideDay, EqualsFreshCallsAtNoon) {
+    for (const float longitude : {0.0f, 135.0f, -77.5f}) {
+        for (int n = 0; n < 73414; n += 7) {
+            // Day n after 1 January 1900, as day numbers carry over.
+            ASSERT_NO_FATAL_FAILURE(ExpectSameAsFreshCalls(Noon(1900, 1, 1 + n, longitude)));
         }
+    }
+}
+
+TEST(ComputeTideDay, EqualsFreshCallsAtAnyClockTimeYearAndLongitude) {
+    std::uint32_t state = 12345;
+    const auto next = [&state](std::uint32_t range) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::int32_t>((state >> 8) % range);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const TCivilTime t{
+            1 + next(9999), 1 + next(12), 1 + next(28), next(24),
+            next(60),       next(60),     0.0f,         static_cast<float>(next(5401) - 2700) / 10};
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAsFreshCalls(t));
     }
 }
 
