@@ -28,7 +28,7 @@ void BM_PanelSameDate(benchmark::State& state) {
 BENCHMARK(BM_PanelSameDate)->Arg(3)->Arg(17)->Arg(29);
 
 // A new date on every computation, as after each click on another day. The
-// cosines' branches are then unpredictable, which costs about a third more.
+// cosines' branches are then unpredictable, which costs about a quarter more.
 void BM_PanelShared(benchmark::State& state) {
     std::int64_t i = 0;
     for (auto _ : state) {
