@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "tidora_version.h"
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tidora"));
     setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
-    setApplicationVersion(QStringLiteral("1.00"));
+    setApplicationVersion(QString::fromUtf8(VersionText));
     setDesktopFileName(QStringLiteral("tidora"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/tidora-32.png"), QSize(32, 32));

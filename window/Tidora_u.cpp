@@ -28,6 +28,7 @@
 #include "colors.h"
 #include "settings.h"
 #include "tide_panel.h"
+#include "tidora_version.h"
 
 TForm1* Form1 = nullptr;
 
@@ -123,8 +124,9 @@ void TForm1::BuildControls() {
                        Qt::AlignHCenter | Qt::AlignBottom, clNavy);
     Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("潮を読んで、海へ出よう"),
                        Qt::AlignHCenter | Qt::AlignTop, clNavy);
-    Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Version 1.00"),
-                       Qt::AlignRight | Qt::AlignTop, clNavy);
+    Label5 =
+        MakeLabel(Panel1, "Label5", QStringLiteral("Version ") + QString::fromUtf8(VersionText),
+                  Qt::AlignRight | Qt::AlignTop, clNavy);
     Label5->setFont(Face("Times New Roman", 11, false));
     Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("© 2026 Tidora contributors"),
                        Qt::AlignLeft | Qt::AlignTop, clBlack);

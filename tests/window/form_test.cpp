@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
@@ -171,6 +172,7 @@ TEST(Form, AboutPanelTexts) {
     EXPECT_EQ(form.Label1->text(), QStringLiteral("タイドラ計算プログラム"));
     EXPECT_EQ(form.Label1->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
     EXPECT_EQ(form.Label5->text(), QStringLiteral("Version 1.00"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00"));
     EXPECT_TRUE(form.Label5->alignment() & Qt::AlignRight);
     EXPECT_EQ(form.Label3->text(), QStringLiteral("HomePage:"));
     EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("了解"));
