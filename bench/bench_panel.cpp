@@ -1,5 +1,6 @@
 // One whole draw of the tide panel: the computation for a date and the
 // painting of texts and picture onto an offscreen window-sized image.
+#include "headless.h"
 #include "image_list.h"
 #include "tide_panel.h"
 
@@ -33,9 +34,7 @@ BENCHMARK(BM_DrawTidePanel)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     benchmark::Initialize(&argc, argv);

@@ -3,15 +3,10 @@
 #include <QFont>
 #include <QGuiApplication>
 
-#include <gtest/gtest.h>
+#include "test_main.h"
 
 int main(int argc, char** argv) {
-    // Test discovery runs the binary outside CTest's environment too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsIn<QGuiApplication>(argc, argv, [] {
+        QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    });
 }
