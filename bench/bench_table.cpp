@@ -14,7 +14,7 @@ void BM_Table1900To2100Csv(benchmark::State& state) {
     TTableRequest request;
     request.First = QDate(1900, 1, 1);
     request.Last = QDate(2100, 12, 31);
-    request.Format = TTableFormat::Csv;
+    request.Format = TOutputFormat::Csv;
     request.Jobs = static_cast<int>(state.range(0));
     if (state.range(1) != 0) {
         request.Longitude = 135.0f;
@@ -45,7 +45,7 @@ void BM_CsvRow(benchmark::State& state) {
     std::string out;
     for (auto _ : state) {
         out.clear();
-        AppendTableRow(out, TTableFormat::Csv, row, false);
+        AppendTableRow(out, TOutputFormat::Csv, row, false);
         benchmark::DoNotOptimize(out.data());
     }
 }

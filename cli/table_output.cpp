@@ -89,9 +89,9 @@ TCivilTime NoonRecord(QDate date, float longitude) {
     return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0, longitude};
 }
 
-std::string TableHeader(TTableFormat format) {
+std::string TableHeader(TOutputFormat format) {
     switch (format) {
-    case TTableFormat::Text: {
+    case TOutputFormat::Text: {
         std::string out;
         AppendPadded(out, "date", kDateWidth, false);
         out.append(kGap);
@@ -105,22 +105,22 @@ std::string TableHeader(TTableFormat format) {
         out.push_back('\n');
         return out;
     }
-    case TTableFormat::Csv:
+    case TOutputFormat::Csv:
         return "date,moon_age,age_text,lunar_day,tide,phase_frame\n";
-    case TTableFormat::Json:
+    case TOutputFormat::Json:
         return "[\n";
     }
     return {};
 }
 
-std::string TableFooter(TTableFormat format) {
-    return format == TTableFormat::Json ? "\n]\n" : "";
+std::string TableFooter(TOutputFormat format) {
+    return format == TOutputFormat::Json ? "\n]\n" : "";
 }
 
-void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row, bool first) {
+void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first) {
     const std::string ageText = AgeText(row.Tide.Age, ".");
     switch (format) {
-    case TTableFormat::Text: {
+    case TOutputFormat::Text: {
         AppendDate(out, row.Date);
         out.append(kGap);
         AppendPadded(out, ageText, kAgeWidth, true);
@@ -135,7 +135,7 @@ void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row,
         out.push_back('\n');
         break;
     }
-    case TTableFormat::Csv:
+    case TOutputFormat::Csv:
         AppendDate(out, row.Date);
         out.push_back(',');
         AppendAge(out, row.Tide.Age);
@@ -149,7 +149,7 @@ void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row,
         AppendInt(out, row.Tide.PhaseFrame);
         out.push_back('\n');
         break;
-    case TTableFormat::Json: {
+    case TOutputFormat::Json: {
         const QJsonObject object{
             {QStringLiteral("date"), QString::fromStdString(DateText(row.Date))},
             {QStringLiteral("moon_age"), row.Tide.Age},

@@ -12,9 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "command_options.h"
 #include "ephemeris.h"
-
-enum class TTableFormat { Text, Csv, Json };
 
 // What to compute and how to write it.
 struct TTableRequest {
@@ -23,26 +22,17 @@ struct TTableRequest {
     // The clock's offset as a longitude for every date; empty: the local time
     // zone's offset at 12:00 of each date (LocalClockLongitude).
     std::optional<float> Longitude;
-    TTableFormat Format = TTableFormat::Text;
+    TOutputFormat Format = TOutputFormat::Text;
     int Jobs = 0; // worker threads; 0: one per hardware thread
 };
 
 // The parsed command line: a request to run, a request for help, or a
 // one-line error naming the offending value.
-struct TTableCommand {
-    enum class TAction { Run, Help, Fail };
-    TAction Action = TAction::Fail;
-    TTableRequest Request;
-    QString Text; // Help: the usage text; Fail: the error line, without newline
-};
+using TTableCommand = TCommand<TTableRequest>;
 
 // Parses the command line (program name first, as in argv). `today` selects
 // the default month.
 TTableCommand ParseTableCommand(const QStringList& arguments, QDate today);
-
-// The first and last date the command accepts.
-inline const QDate kFirstTableDate{1, 1, 1};
-inline const QDate kLastTableDate{9999, 12, 31};
 
 // The local time zone's UTC offset at 12:00 of `date`, as a longitude in
 // degrees east: offset seconds / 240, so summer time is followed.
@@ -64,10 +54,10 @@ struct TTableRow {
 TCivilTime NoonRecord(QDate date, float longitude);
 
 // The text before the first row and after the last one.
-std::string TableHeader(TTableFormat format);
-std::string TableFooter(TTableFormat format);
+std::string TableHeader(TOutputFormat format);
+std::string TableFooter(TOutputFormat format);
 // Appends one row; `first` tells whether it is the first row of the table.
-void AppendTableRow(std::string& out, TTableFormat format, const TTableRow& row, bool first);
+void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first);
 
 // Computes and formats the whole table, handing the text to `sink` in date
 // order, piece by piece. The pieces are the same whatever the number of

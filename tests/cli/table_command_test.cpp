@@ -12,7 +12,7 @@ struct TRequestCase {
     QDate First;
     QDate Last;
     std::optional<float> Longitude;
-    TTableFormat Format;
+    TOutputFormat Format;
 };
 
 void PrintTo(const TRequestCase& c, std::ostream* out) {
@@ -37,68 +37,68 @@ INSTANTIATE_TEST_SUITE_P(
     Selections, TableCommandTest,
     testing::Values(
         // default: the current month, the local zone's offset, text
-        TRequestCase{{}, QDate(2026, 12, 1), QDate(2026, 12, 31), std::nullopt, TTableFormat::Text},
+        TRequestCase{{}, QDate(2026, 12, 1), QDate(2026, 12, 31), std::nullopt, TOutputFormat::Text},
         TRequestCase{{"--month", "2000-02"},
                      QDate(2000, 2, 1),
                      QDate(2000, 2, 29),
                      std::nullopt,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--month", "1900-02"},
                      QDate(1900, 2, 1),
                      QDate(1900, 2, 28),
                      std::nullopt,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--month", "9999-12"},
                      QDate(9999, 12, 1),
                      QDate(9999, 12, 31),
                      std::nullopt,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--year", "0001", "--format", "csv"},
                      QDate(1, 1, 1),
                      QDate(1, 12, 31),
                      std::nullopt,
-                     TTableFormat::Csv},
+                     TOutputFormat::Csv},
         TRequestCase{{"--date", "2024-02-29", "--format=json"},
                      QDate(2024, 2, 29),
                      QDate(2024, 2, 29),
                      std::nullopt,
-                     TTableFormat::Json},
+                     TOutputFormat::Json},
         TRequestCase{{"--to", "2100-12-31", "--from", "1900-01-01"},
                      QDate(1900, 1, 1),
                      QDate(2100, 12, 31),
                      std::nullopt,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         // clock offsets as longitudes: 15 degrees per hour, east positive
         TRequestCase{{"--utc-offset", "+09:00"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      135.0f,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--utc-offset", "-03:30"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      -52.5f,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--utc-offset", "+05:45"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      86.25f,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--utc-offset", "-18:00"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      -270.0f,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--longitude", "-90"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      -90.0f,
-                     TTableFormat::Text},
+                     TOutputFormat::Text},
         TRequestCase{{"--longitude=139.7458"},
                      QDate(2026, 12, 1),
                      QDate(2026, 12, 31),
                      139.7458f,
-                     TTableFormat::Text}));
+                     TOutputFormat::Text}));
 
 TEST(TableCommand, HelpWinsOverOtherOptions) {
     const TTableCommand command =

@@ -1,0 +1,297 @@
+// The options the Tidora commands share, and their error messages.
+#include "command_options.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxOffsetMinutes = 18 * 60;
+constexpr double kMaxLongitude = kMaxOffsetMinutes / 4.0; // 15 degrees per hour
+
+// The options that select dates by one ISO date each.
+struct TDateSelector {
+    const char* Option;
+    TDateForm Form;
+    const char* Expected;
+};
+
+constexpr TDateSelector kDateSelectors[] = {
+    {"date", TDateForm::Day, "a date YYYY-MM-DD from 0001-01-01 to 9999-12-31"},
+    {"month", TDateForm::Month, "a month YYYY-MM from 0001-01 to 9999-12"},
+    {"year", TDateForm::Year, "a year YYYY from 0001 to 9999"},
+};
+
+// The last day of the date, month or year that begins at `first`.
+QDate LastDate(QDate first, TDateForm form) {
+    switch (form) {
+    case TDateForm::Day:
+        return first;
+    case TDateForm::Month:
+        return first.addMonths(1).addDays(-1);
+    case TDateForm::Year:
+        return first.addYears(1).addDays(-1);
+    }
+    return first;
+}
+
+QString OptionName(const QCommandLineOption& option) {
+    return option.names().constFirst();
+}
+
+// Degrees east, finite and within the offsets a clock can have (±18:00).
+std::optional<float> ParseLongitude(const QString& text) {
+    bool ok = false;
+    const double degrees = text.toDouble(&ok);
+    if (!ok || !std::isfinite(degrees) || std::fabs(degrees) > kMaxLongitude) {
+        return std::nullopt;
+    }
+    return static_cast<float>(degrees);
+}
+
+// ±HH:MM up to ±18:00, as a longitude: offset seconds / 240.
+std::optional<float> ParseUtcOffset(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^([+-])([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    const int total = hours * 60 + minutes;
+    if (minutes > 59 || total > kMaxOffsetMinutes) {
+        return std::nullopt;
+    }
+    const int seconds = (match.captured(1) == u"-" ? -total : total) * 60;
+    return static_cast<float>(seconds / 240.0);
+}
+
+std::optional<TOutputFormat> ParseFormat(const QString& text) {
+    static const std::pair<QLatin1StringView, TOutputFormat> formats[] = {
+        {QLatin1StringView("text"), TOutputFormat::Text},
+        {QLatin1StringView("csv"), TOutputFormat::Csv},
+        {QLatin1StringView("json"), TOutputFormat::Json},
+    };
+    for (const auto& [name, format] : formats) {
+        if (text == name) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TOptionReader::TOptionReader(QString program, const QString& description,
+                             std::initializer_list<std::span<const TOptionSpec>> options)
+    : Program(std::move(program)) {
+    Parser.setApplicationDescription(description);
+    for (const std::span<const TOptionSpec> table : options) {
+        for (const TOptionSpec& spec : table) {
+            const QString name = QString::fromLatin1(spec.Name);
+            const QString help = QString::fromUtf8(spec.Help);
+            Declared.push_back(
+                spec.ValueName == nullptr
+                    ? QCommandLineOption(name, help)
+                    : QCommandLineOption(name, help, QString::fromLatin1(spec.ValueName)));
+        }
+    }
+}
+
+std::optional<TCommandEnd> TOptionReader::Read(const QStringList& arguments) {
+    const QCommandLineOption helpOption = Parser.addHelpOption();
+    Parser.addOptions(QList<QCommandLineOption>(Declared.begin(), Declared.end()));
+
+    if (!Parser.parse(arguments)) {
+        return Fail(Parser.errorText());
+    }
+    if (!Parser.positionalArguments().isEmpty()) {
+        return Fail(QStringLiteral("unexpected argument %1")
+                        .arg(Quoted(Parser.positionalArguments().constFirst())));
+    }
+    if (Parser.isSet(helpOption) || Parser.isSet(QStringLiteral("help-all"))) {
+        return TCommandEnd{TCommandAction::Help, Parser.helpText()};
+    }
+    // Every option may be given once; a second value conflicts with the first.
+    for (const QCommandLineOption& option : Declared) {
+        const QStringList values = Parser.values(option);
+        if (values.size() > 1) {
+            return Fail(QStringLiteral("--%1 %2 conflicts with --%1 %3")
+                            .arg(OptionName(option), Quoted(values.at(1)), Quoted(values.at(0))));
+        }
+    }
+    return std::nullopt;
+}
+
+const QCommandLineOption* TOptionReader::Find(std::string_view name) const {
+    const QString wanted = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QCommandLineOption& option : Declared) {
+        if (OptionName(option) == wanted) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool TOptionReader::IsSet(std::string_view name) const {
+    const QCommandLineOption* option = Find(name);
+    return option != nullptr && Parser.isSet(*option);
+}
+
+QString TOptionReader::Value(std::string_view name) const {
+    const QCommandLineOption* option = Find(name);
+    return option != nullptr ? Parser.value(*option) : QString();
+}
+
+TCommandEnd TOptionReader::Fail(const QString& message) const {
+    QString line = Program + QStringLiteral(": ") + message;
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control) {
+            c = u'?';
+        }
+    }
+    return TCommandEnd{TCommandAction::Fail, line};
+}
+
+std::optional<QDate> ParseIsoDate(const QString& text, TDateForm form) {
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$")),
+        QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{2})$")),
+        QRegularExpression(QStringLiteral("^([0-9]{4})$")),
+    };
+    const QRegularExpressionMatch match = patterns[static_cast<int>(form)].match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    // Month and day default to 1 where the form has none.
+    const auto field = [&](int index) {
+        return index <= match.lastCapturedIndex() ? match.captured(index).toInt() : 1;
+    };
+    const QDate date(field(1), field(2), field(3));
+    if (!date.isValid() || date < kFirstCommandDate || date > kLastCommandDate) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+QString Quoted(const QString& value) {
+    return u'\'' + value + u'\'';
+}
+
+QString InvalidValue(const QString& option, const QString& value, const QString& expected) {
+    return QStringLiteral("invalid --%1 %2 (expected %3)").arg(option, Quoted(value), expected);
+}
+
+TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
+    // At most one way of selecting dates; --from and --to count as one.
+    std::vector<const char*> given;
+    for (const TDateSelector& selector : kDateSelectors) {
+        if (reader.IsSet(selector.Option)) {
+            given.push_back(selector.Option);
+        }
+    }
+    const bool from = reader.IsSet("from");
+    const bool to = reader.IsSet("to");
+    if (from || to) {
+        given.push_back(from ? "from" : "to");
+    }
+    if (given.size() > 1) {
+        return TStep<TDateRange>::Fail(
+            QStringLiteral("--%1 %2 conflicts with --%3 %4")
+                .arg(QLatin1StringView(given[1]), Quoted(reader.Value(given[1])),
+                     QLatin1StringView(given[0]), Quoted(reader.Value(given[0]))));
+    }
+
+    for (const TDateSelector& selector : kDateSelectors) {
+        if (!reader.IsSet(selector.Option)) {
+            continue;
+        }
+        const QString value = reader.Value(selector.Option);
+        const std::optional<QDate> first = ParseIsoDate(value, selector.Form);
+        if (!first) {
+            return TStep<TDateRange>::Fail(InvalidValue(QLatin1StringView(selector.Option), value,
+                                                        QLatin1StringView(selector.Expected)));
+        }
+        return TDateRange{*first, LastDate(*first, selector.Form)};
+    }
+
+    if (from || to) {
+        const QString fromValue = reader.Value("from");
+        const QString toValue = reader.Value("to");
+        if (!to) {
+            return TStep<TDateRange>::Fail(
+                QStringLiteral("--from %1 needs --to").arg(Quoted(fromValue)));
+        }
+        if (!from) {
+            return TStep<TDateRange>::Fail(
+                QStringLiteral("--to %1 needs --from").arg(Quoted(toValue)));
+        }
+        const QLatin1StringView dayExpected(kDateSelectors[0].Expected);
+        const std::optional<QDate> first = ParseIsoDate(fromValue, TDateForm::Day);
+        if (!first) {
+            return TStep<TDateRange>::Fail(
+                InvalidValue(QStringLiteral("from"), fromValue, dayExpected));
+        }
+        const std::optional<QDate> last = ParseIsoDate(toValue, TDateForm::Day);
+        if (!last) {
+            return TStep<TDateRange>::Fail(
+                InvalidValue(QStringLiteral("to"), toValue, dayExpected));
+        }
+        if (*last < *first) {
+            return TStep<TDateRange>::Fail(QStringLiteral("--to %1 is before --from %2")
+                                               .arg(Quoted(toValue), Quoted(fromValue)));
+        }
+        return TDateRange{*first, *last};
+    }
+
+    const QDate first(today.year(), today.month(), 1);
+    return TDateRange{first, LastDate(first, TDateForm::Month)};
+}
+
+TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
+    using TClockStep = TStep<std::optional<float>>;
+    const bool longitude = reader.IsSet("longitude");
+    const bool offset = reader.IsSet("utc-offset");
+    if (longitude && offset) {
+        return TClockStep::Fail(
+            QStringLiteral("--utc-offset %1 conflicts with --longitude %2")
+                .arg(Quoted(reader.Value("utc-offset")), Quoted(reader.Value("longitude"))));
+    }
+    if (longitude) {
+        const QString value = reader.Value("longitude");
+        const std::optional<float> degrees = ParseLongitude(value);
+        if (!degrees) {
+            return TClockStep::Fail(
+                InvalidValue(QStringLiteral("longitude"), value,
+                             QStringLiteral("a finite number of degrees from -270 to 270")));
+        }
+        return std::optional<float>(degrees);
+    }
+    if (offset) {
+        const QString value = reader.Value("utc-offset");
+        const std::optional<float> degrees = ParseUtcOffset(value);
+        if (!degrees) {
+            return TClockStep::Fail(
+                InvalidValue(QStringLiteral("utc-offset"), value,
+                             QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00")));
+        }
+        return std::optional<float>(degrees);
+    }
+    return std::optional<float>();
+}
+
+TStep<TOutputForm> ReadOutput(const TOptionReader& reader) {
+    TOutputForm output;
+    if (reader.IsSet("format")) {
+        const QString value = reader.Value("format");
+        const std::optional<TOutputFormat> format = ParseFormat(value);
+        if (!format) {
+            return TStep<TOutputForm>::Fail(
+                QStringLiteral("unknown --format %1 (expected text, csv or json)")
+                    .arg(Quoted(value)));
+        }
+        output.Format = *format;
+    }
+    return output;
+}

@@ -1,0 +1,172 @@
+// The options the Tidora commands share: which dates (--date, --month, --year,
+// --from with --to; the current month without any), which clock offset
+// (--utc-offset, and --longitude where a command declares it), which output
+// form (--format), and one error convention for all of them: a bad
+// command line gives exit status 2, nothing on stdout and one line on stderr,
+// "<program>: <message>", naming the offending value.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// One option as a command declares it. A null `ValueName` makes a flag.
+struct TOptionSpec {
+    const char* Name;
+    const char* ValueName;
+    const char* Help;
+};
+
+// The shared options, each a table, so that a command declares its options
+// as a list of tables. The help text lists them in this order.
+inline constexpr TOptionSpec kDateOptions[] = {
+    {"date", "YYYY-MM-DD", "Only the date <YYYY-MM-DD>."},
+    {"month", "YYYY-MM", "Every date of the month <YYYY-MM>."},
+    {"year", "YYYY", "Every date of the year <YYYY>."},
+    {"from", "YYYY-MM-DD", "First date of a range (with --to)."},
+    {"to", "YYYY-MM-DD", "Last date of a range, inclusive."},
+};
+inline constexpr TOptionSpec kLongitudeOption[] = {
+    {"longitude", "DEG",
+     "The clock's offset as a longitude in degrees, east positive (135 for UTC+09:00), "
+     "from -270 to 270."},
+};
+inline constexpr TOptionSpec kUtcOffsetOption[] = {
+    {"utc-offset", "+HH:MM", "The clock's offset from UTC, from -18:00 to +18:00."},
+};
+inline constexpr TOptionSpec kOutputOptions[] = {
+    {"format", "FORMAT", "Output: text (default), csv or json."},
+};
+
+// What a command line asks for: a run, the help text, or nothing but the
+// error line.
+enum class TCommandAction { Run, Help, Fail };
+
+// How a command line ends before any work: the help text or the error line.
+struct TCommandEnd {
+    TCommandAction Action;
+    QString Text;
+};
+
+template <typename TRequest> struct TCommand {
+    using TAction = TCommandAction;
+    TAction Action = TAction::Fail;
+    TRequest Request;
+    QString Text; // Help: the usage text; Fail: the error line, without newline
+
+    static TCommand Ended(TCommandEnd end) {
+        TCommand command;
+        command.Action = end.Action;
+        command.Text = std::move(end.Text);
+        return command;
+    }
+    static TCommand Run(TRequest request) {
+        TCommand command;
+        command.Action = TAction::Run;
+        command.Request = std::move(request);
+        return command;
+    }
+};
+
+// The outcome of one step of reading a command line: a value, or the message
+// naming the bad value (without the program's name).
+template <typename T> class TStep {
+public:
+    TStep(T value) : Value(std::move(value)) {}
+    static TStep Fail(QString message) {
+        TStep step;
+        step.Message = std::move(message);
+        return step;
+    }
+
+    explicit operator bool() const { return Value.has_value(); }
+    const T& operator*() const { return *Value; }
+    const T* operator->() const { return &*Value; }
+    const QString& Error() const { return Message; }
+
+private:
+    TStep() = default;
+    std::optional<T> Value;
+    QString Message;
+};
+
+// A command's parser over the options it declares. Read() does what is the
+// same for every command: help, unknown options, missing values, stray
+// arguments and options given twice.
+class TOptionReader {
+public:
+    TOptionReader(QString program, const QString& description,
+                  std::initializer_list<std::span<const TOptionSpec>> options);
+
+    // The arguments, program name first as in argv. Returns how the command
+    // ends when it ends here (help, or an error line); nothing when the
+    // steps may go on.
+    std::optional<TCommandEnd> Read(const QStringList& arguments);
+
+    // Whether the option is declared and given, and its value.
+    bool IsSet(std::string_view name) const;
+    QString Value(std::string_view name) const;
+
+    // The end with the error line for a message: "<program>: <message>", with
+    // control characters (from the user's values) shown as '?'.
+    TCommandEnd Fail(const QString& message) const;
+
+private:
+    const QCommandLineOption* Find(std::string_view name) const;
+
+    QString Program;
+    QCommandLineParser Parser;
+    std::vector<QCommandLineOption> Declared;
+};
+
+// The first and last date the commands accept.
+inline const QDate kFirstCommandDate{1, 1, 1};
+inline const QDate kLastCommandDate{9999, 12, 31};
+
+// How much of an ISO 8601 date a text gives.
+enum class TDateForm {
+    Day,   // YYYY-MM-DD
+    Month, // YYYY-MM
+    Year,  // YYYY
+};
+
+// The first day of the date, month or year that `text` names exactly in the
+// given form, within kFirstCommandDate to kLastCommandDate.
+std::optional<QDate> ParseIsoDate(const QString& text, TDateForm form);
+
+// Quotes a user's value for a message: 'value'.
+QString Quoted(const QString& value);
+
+// "invalid --<option> '<value>' (expected <expected>)"
+QString InvalidValue(const QString& option, const QString& value, const QString& expected);
+
+struct TDateRange {
+    QDate First; // inclusive
+    QDate Last;  // inclusive, never before First
+};
+
+// The dates step: one of --date, --month, --year or --from with --to; without
+// any, the month of `today`.
+TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today);
+
+// The clock step: --longitude (where declared) or --utc-offset as a longitude
+// in degrees east, offset seconds / 240. Without either, empty: the local
+// time zone's offset at 12:00 of each date.
+TStep<std::optional<float>> ReadClock(const TOptionReader& reader);
+
+enum class TOutputFormat { Text, Csv, Json };
+
+struct TOutputForm {
+    TOutputFormat Format = TOutputFormat::Text;
+};
+
+// The output step: --format text, csv or json; text without it.
+TStep<TOutputForm> ReadOutput(const TOptionReader& reader);

@@ -1,0 +1,81 @@
+// The shared option layer on its own: the ISO date helper, and a command that
+// declares only some of the shared options.
+#include <gtest/gtest.h>
+
+#include "command_options.h"
+
+namespace {
+
+TEST(ParseIsoDate, EachFormTakesExactlyItsOwnShape) {
+    const struct {
+        const char* Text;
+        TDateForm Form;
+        QDate Expected; // invalid: refused
+    } cases[] = {
+        {"2024-02-29", TDateForm::Day, QDate(2024, 2, 29)},
+        {"0001-01-01", TDateForm::Day, QDate(1, 1, 1)},
+        {"9999-12-31", TDateForm::Day, QDate(9999, 12, 31)},
+        {"2023-02-29", TDateForm::Day, QDate()},
+        {"0000-12-31", TDateForm::Day, QDate()},
+        {"2024-02", TDateForm::Day, QDate()},
+        {"2024-02", TDateForm::Month, QDate(2024, 2, 1)},
+        {"2024-00", TDateForm::Month, QDate()},
+        {"2024-02-01", TDateForm::Month, QDate()},
+        {"2024", TDateForm::Year, QDate(2024, 1, 1)},
+        {"0000", TDateForm::Year, QDate()},
+        {"24", TDateForm::Year, QDate()},
+        {"+2024", TDateForm::Year, QDate()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDate> date = ParseIsoDate(QString::fromLatin1(c.Text), c.Form);
+        EXPECT_EQ(date.value_or(QDate()), c.Expected) << c.Text;
+    }
+}
+
+// A command with the dates and --utc-offset but no --longitude and no
+// output options, as a command may declare them.
+struct TSmallCommand {
+    TOptionReader Reader{QStringLiteral("small"), QString(), {kDateOptions, kUtcOffsetOption}};
+    std::optional<TCommandEnd> End;
+
+    explicit TSmallCommand(const QStringList& arguments)
+        : End(Reader.Read(QStringList{QStringLiteral("small")} + arguments)) {}
+};
+
+TEST(OptionReader, UndeclaredSharedOptionsAreUnknown) {
+    for (const char* option : {"--longitude=135", "--format=csv"}) {
+        const TSmallCommand command({QString::fromLatin1(option)});
+        ASSERT_TRUE(command.End) << option;
+        EXPECT_EQ(command.End->Action, TCommandAction::Fail);
+        EXPECT_TRUE(command.End->Text.startsWith(QStringLiteral("small: Unknown option")))
+            << command.End->Text.toStdString();
+    }
+}
+
+TEST(OptionReader, StepsReadTheDeclaredOptions) {
+    const TSmallCommand command({QStringLiteral("--month"), QStringLiteral("2000-02"),
+                                 QStringLiteral("--utc-offset=-03:30")});
+    ASSERT_FALSE(command.End);
+    const TStep<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->First, QDate(2000, 2, 1));
+    EXPECT_EQ(dates->Last, QDate(2000, 2, 29));
+    const TStep<std::optional<float>> clock = ReadClock(command.Reader);
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(*clock, -52.5f);
+    const TStep<TOutputForm> output = ReadOutput(command.Reader);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->Format, TOutputFormat::Text);
+}
+
+TEST(OptionReader, ErrorLineNamesTheProgramOnOneLine) {
+    const TSmallCommand command({QStringLiteral("--year"), QStringLiteral("20\n00")});
+    ASSERT_FALSE(command.End);
+    const TStep<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
+    ASSERT_FALSE(dates);
+    EXPECT_EQ(
+        command.Reader.Fail(dates.Error()).Text,
+        QStringLiteral("small: invalid --year '20?00' (expected a year YYYY from 0001 to 9999)"));
+}
+
+} // namespace
