@@ -86,8 +86,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), IniPath(SettingsFilePath()), DecimalSeparator(SystemDecimalSeparator()) {
+TForm1::TForm1(const QString& iniPath, QWidget* parent)
+    : QWidget(parent), IniPath(iniPath), DecimalSeparator(SystemDecimalSeparator()) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

@@ -39,8 +39,9 @@ public:
     static constexpr QRect TidePanelArea{8, 8, 90, 182};
 
     // Builds the window and its controls (hidden) and sets the global Form1 to
-    // the new instance. The creator then runs FormCreate, which shows it.
-    explicit TForm1(QWidget* parent = nullptr);
+    // the new instance. `iniPath` is the settings file that FormCreate reads
+    // and a close writes. The creator then runs FormCreate, which shows it.
+    explicit TForm1(const QString& iniPath, QWidget* parent = nullptr);
     ~TForm1() override;
 
     TMonthCalendar* MonthCalendar1 = nullptr;
@@ -85,15 +86,6 @@ protected:
     // The drawing surface of the paint in progress; null outside a paint.
     QPainter* Canvas = nullptr;
 
-    // The settings file: "Tidora.ini" beside the executable.
-    QString IniPath;
-
-    // Start-up: places the window and sets the layering marks from IniPath.
-    virtual void LoadSettings();
-    // Close: writes the window's place and layering marks to IniPath. Throws
-    // when they cannot be written, which refuses the close.
-    virtual void SaveSettings();
-
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -104,6 +96,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Start-up: places the window and sets the layering marks from IniPath.
+    void LoadSettings();
+    // Close: writes the window's place and layering marks to IniPath. Throws
+    // when they cannot be written, which refuses the close.
+    void SaveSettings();
+
     void BuildControls();
     void BuildPopupMenu();
     void ApplyLayout();
@@ -113,6 +111,9 @@ private:
     void UpdateWindowLayer();
     void WMLButtonDown(QMouseEvent* event);
     void WMWindowPosChanging();
+
+    // The settings file read at start and written on close.
+    const QString IniPath;
 
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;

@@ -4,12 +4,13 @@
 
 #include "Application.h"
 #include "Tidora_u.h"
+#include "settings.h"
 
 int main(int argc, char* argv[]) {
     PreferX11OnWayland();
     TApplication application(argc, argv);
     try {
-        TForm1 form;
+        TForm1 form(SettingsFilePath());
         form.FormCreate(&form);
         TApplication::exec();
     } catch (const std::exception& error) {

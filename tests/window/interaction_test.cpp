@@ -255,7 +255,7 @@ TEST(Quitting, DoubleClickOnTheSurfaceEndsTheEventLoopWithZero) {
     QTimer::singleShot(5000, &form, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.Saves, 1);
+    EXPECT_TRUE(form.SettingsWritten());
 }
 
 TEST(Quitting, DoubleClicksOnChildrenDoNotQuit) {
@@ -269,7 +269,7 @@ TEST(Quitting, DoubleClicksOnChildrenDoNotQuit) {
     Mouse(&form, QEvent::MouseButtonDblClick, QPoint(30, 170), form.mapToGlobal(QPoint(30, 170)),
           Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Saves, 0);
+    EXPECT_FALSE(form.SettingsWritten());
 }
 
 TEST(Quitting, QuitItemClosesTheWindow) {
@@ -277,28 +277,28 @@ TEST(Quitting, QuitItemClosesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.PMqit->trigger();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.Saves, 1);
+    EXPECT_TRUE(form.SettingsWritten());
 }
 
 TEST(Quitting, FailedCloseIsReportedAndKeepsTheWindowOpen) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.FailSave = true;
+    form.SetSettingsReadOnly(true);
     TErrorBox box;
     box.CloseWhenShown();
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(box.Shown);
     EXPECT_EQ(box.Title, QStringLiteral("タイドラ計算"));
-    EXPECT_EQ(box.Text, QStringLiteral("/opt/tidora/Tidora.ini に書き込めません."));
+    EXPECT_EQ(box.Text, form.SettingsPath() + QStringLiteral(" に書き込めません."));
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
 
     // The window still works, and the next close tries again.
     form.PMfrt->trigger();
     EXPECT_TRUE(form.PMfrt->isChecked());
-    form.FailSave = false;
+    form.SetSettingsReadOnly(false);
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(form.Saves, 1);
+    EXPECT_TRUE(form.SettingsWritten());
 }
 
 // --- Context menu --------------------------------------------------------------

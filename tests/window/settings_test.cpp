@@ -39,6 +39,9 @@ TEST_F(WindowSettings, FirstStartOpensAtTheDefaultPlaceAndCloseCreatesTheFile) {
     EXPECT_EQ(ReadAll(Ini), "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n");
 }
 
+// The parsing of the file has its own tests; these rows check what the
+// window makes of the values: its place and its layering state, and that a
+// close writes them back.
 struct TStartCase {
     const char* Name;
     QByteArray File;
@@ -50,55 +53,30 @@ struct TStartCase {
 
 TEST_F(WindowSettings, StartsFromTheFileAndWritesItBack) {
     const TStartCase cases[] = {
-        {"hexadecimal place",
-         "[Options]\nTop=0x20\nLeft=$20\n",
-         {32, 32},
-         false,
-         false,
-         "[Options]\nTop=32\nLeft=32\nOnStayTop=0\nOnStayBottom=0\n"},
-        {"negative top",
+        {"place only",
          "[Options]\nTop=-40\nLeft=10\n",
          {10, -40},
          false,
          false,
          "[Options]\nTop=-40\nLeft=10\nOnStayTop=0\nOnStayBottom=0\n"},
-        {"no integer",
-         "[Options]\nTop=12abc\nLeft=\n",
-         {300, 150},
-         false,
-         false,
-         "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n"},
-        {"mark as word",
-         "[Options]\nOnStayTop=true\n",
-         {300, 150},
-         false,
-         false,
-         "[Options]\nOnStayTop=0\nTop=150\nLeft=300\nOnStayBottom=0\n"},
-        {"mark as 2",
-         "[options]\nonstaytop=2\n",
+        {"in front",
+         "[Options]\nOnStayTop=2\n",
          {300, 150},
          true,
          false,
-         "[options]\nOnStayTop=1\nTop=150\nLeft=300\nOnStayBottom=0\n"},
+         "[Options]\nOnStayTop=1\nTop=150\nLeft=300\nOnStayBottom=0\n"},
+        {"behind",
+         "[Options]\nTop=60\nLeft=70\nOnStayBottom=1\n",
+         {70, 60},
+         false,
+         true,
+         "[Options]\nTop=60\nLeft=70\nOnStayBottom=1\nOnStayTop=0\n"},
         {"both marks",
          "[Options]\nOnStayTop=1\nOnStayBottom=1\n",
          {300, 150},
          true,
          true,
          "[Options]\nOnStayTop=1\nOnStayBottom=1\nTop=150\nLeft=300\n"},
-        {"other keys and sections kept",
-         "; kept\n[Other]\nTop=7\n\n[Options]\nColour=blue\nLeft=40\n",
-         {40, 150},
-         false,
-         false,
-         "; kept\n[Other]\nTop=7\n\n[Options]\nColour=blue\nLeft=40\nTop=150\nOnStayTop=0\n"
-         "OnStayBottom=0\n"},
-        {"CRLF file",
-         "[Options]\r\nTop=60\r\nLeft=70\r\n",
-         {70, 60},
-         false,
-         false,
-         "[Options]\r\nTop=60\r\nLeft=70\r\nOnStayTop=0\r\nOnStayBottom=0\r\n"},
     };
     for (const TStartCase& c : cases) {
         SCOPED_TRACE(c.Name);

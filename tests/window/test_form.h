@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,45 +13,54 @@
 
 #include "Tidora_u.h"
 
+// A settings file in a scratch folder holding only the two layering marks,
+// made before the window that reads it.
+class TScratchSettings {
+public:
+    TScratchSettings(bool onStayTop, bool onStayBottom)
+        : Initial(QByteArray("[Options]\nOnStayTop=") + (onStayTop ? "1" : "0") +
+                  "\nOnStayBottom=" + (onStayBottom ? "1" : "0") + "\n") {
+        QFile file(Path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Initial) != Initial.size()) {
+            throw std::runtime_error("cannot write the scratch settings file");
+        }
+    }
+
+protected:
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("Tidora.ini"));
+    const QByteArray Initial;
+};
+
 // A main window that starts at the default place with the layering marks it
-// is given; its settings step on close writes nothing and can be made to fail.
-class TTestForm : public TForm1 {
+// is given, from a settings file of its own.
+class TTestForm : private TScratchSettings, public TForm1 {
 public:
     TTestForm(bool onStayTop = false, bool onStayBottom = false)
-        : OnStayTop(onStayTop), OnStayBottom(onStayBottom) {
-        IniPath = Scratch.filePath(QStringLiteral("Tidora.ini"));
+        : TScratchSettings(onStayTop, onStayBottom), TForm1(Path) {
         FormCreate(this);
     }
 
-    bool FailSave = false;
-    int Saves = 0;
+    const QString& SettingsPath() const { return Path; }
 
-protected:
-    void LoadSettings() override {
-        TForm1::LoadSettings();
-        PMfrt->setChecked(OnStayTop);
-        PMbck->setChecked(OnStayBottom);
-    }
-    void SaveSettings() override {
-        if (FailSave) {
-            throw std::runtime_error("/opt/tidora/Tidora.ini に書き込めません");
-        }
-        ++Saves;
+    // Whether a close has written the settings file.
+    bool SettingsWritten() const {
+        QFile file(Path);
+        return !file.open(QIODevice::ReadOnly) || file.readAll() != Initial;
     }
 
-private:
-    QTemporaryDir Scratch;
-    bool OnStayTop;
-    bool OnStayBottom;
+    // A settings file without write permission refuses every close, for root
+    // as well.
+    void SetSettingsReadOnly(bool readOnly) {
+        QFile::setPermissions(Path,
+                              readOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+    }
 };
 
 // A main window that reads and writes the settings file it is given.
 class TFileForm : public TForm1 {
 public:
-    explicit TFileForm(const QString& iniPath) {
-        IniPath = iniPath;
-        FormCreate(this);
-    }
+    explicit TFileForm(const QString& iniPath) : TForm1(iniPath) { FormCreate(this); }
 };
 
 // Closes the error box that the next event loop shows, keeping its texts.
