@@ -4,6 +4,7 @@
 
 #include "ephemeris.h"
 #include "series.h"
+#include "vector_state.h"
 
 namespace {
 
@@ -64,9 +65,11 @@ double MoonSeriesSum(double T) {
 }
 
 double SunLongitude(double jd) {
+    ClearUpperVectorState();
     return NormalizeAngle(SunSeriesSum(JulianCenturies(jd)));
 }
 
 double MoonLongitude(double jd) {
+    ClearUpperVectorState();
     return NormalizeAngle(MoonSeriesSum(JulianCenturies(jd)));
 }

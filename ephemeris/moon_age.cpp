@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris.h"
+#include "vector_state.h"
 
 namespace {
 
@@ -93,10 +94,12 @@ std::int32_t LunarDayFromAge(double age) {
 } // namespace
 
 double MoonAge(double x) {
+    ClearUpperVectorState();
     return AgeAt(x, SearchNewMoon(x));
 }
 
 std::int32_t LunarDayNumber(TCivilTime t) {
+    ClearUpperVectorState();
     return LunarDayFromAge(MoonAge(DynamicalJulianDay(EndOfDay(t))));
 }
 
@@ -156,6 +159,7 @@ std::int32_t LunarDayFromNoon(TCivilTime record, double x, const TNewMoonSearch&
 }
 
 TTideDay ComputeTideDay(TCivilTime record) {
+    ClearUpperVectorState();
     const double x = DynamicalJulianDay(record);
     const TNewMoonSearch noon = SearchNewMoon(x);
     TTideDay day;
