@@ -1,14 +1,17 @@
 // The tidora-table command's work for 1900-2100 (73,414 dates): compute every
 // date and format the CSV, as `tidora-table --from 1900-01-01 --to 2100-12-31
 // --format csv` does, with one worker thread and with one per processor.
+// The dirty:1 variants dirty the upper vector state before each table, as
+// the command's argument parsing does; the workers start in that state.
 #include <benchmark/benchmark.h>
 
 #include "tidora_table.h"
+#include "vector_state_dirt.h"
 
 namespace {
 
-// Argument: worker threads, 0 for one per processor. Argument 2 of the range
-// form: 1 for a fixed longitude, 0 for the local zone's offset per date.
+// Arguments: worker threads, 0 for one per processor; 1 for a fixed
+// longitude, 0 for the local zone's offset per date; 1 for the dirty state.
 void BM_Table1900To2100Csv(benchmark::State& state) {
     PinLocalTimeZone();
     TTableRequest request;
@@ -19,8 +22,12 @@ void BM_Table1900To2100Csv(benchmark::State& state) {
     if (state.range(1) != 0) {
         request.Longitude = 135.0f;
     }
+    const bool dirty = state.range(2) != 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        if (dirty) {
+            DirtyUpperVectorState();
+        }
         bytes = 0;
         WriteTable(request, [&](std::string_view text) {
             bytes += text.size();
@@ -31,10 +38,13 @@ void BM_Table1900To2100Csv(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_Table1900To2100Csv)
-    ->ArgNames({"jobs", "fixed_longitude"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
+    ->ArgNames({"jobs", "fixed_longitude", "dirty"})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
