@@ -14,16 +14,20 @@ void InitArtworkResources() {
 
 TImageList::TImageList() {
     InitArtworkResources();
-    images_.reserve(PictureCount);
-    for (int k = 0; k < PictureCount; ++k) {
+}
+
+const QImage& TImageList::Image(int index) const {
+    QImage& image = images_.at(static_cast<std::size_t>(index));
+    if (image.isNull()) {
         const QString path =
-            QStringLiteral(":/phases/phase-%1.png").arg(k, 2, 10, QLatin1Char('0'));
-        QImage image(path);
-        if (image.width() != PictureSize || image.height() != PictureSize) {
+            QStringLiteral(":/phases/phase-%1.png").arg(index, 2, 10, QLatin1Char('0'));
+        const QImage decoded(path);
+        if (decoded.width() != PictureSize || decoded.height() != PictureSize) {
             throw std::runtime_error("phase picture missing or damaged: " + path.toStdString());
         }
-        images_.push_back(image.convertToFormat(QImage::Format_RGB32));
+        image = decoded.convertToFormat(QImage::Format_RGB32);
     }
+    return image;
 }
 
 void TImageList::Draw(QPainter& painter, QPoint at, int index) const {

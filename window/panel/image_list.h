@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include <vector>
+#include <array>
 
 class QPainter;
 
@@ -14,23 +14,27 @@ class QPainter;
 void InitArtworkResources();
 
 // Holds the phase pictures in index order and draws them opaque, like an
-// image list without a mask.
+// image list without a mask. Each picture is decoded on its first use: the
+// window shows one at a time, and decoding all of them would hold up the
+// start.
 class TImageList {
 public:
     static constexpr int PictureCount = 36;
     static constexpr int PictureSize = 90;
 
-    // Loads ":/phases/phase-00.png" .. ":/phases/phase-35.png"; throws
-    // std::runtime_error when one is missing or has the wrong size.
+    // Pictures ":/phases/phase-00.png" .. ":/phases/phase-35.png".
     TImageList();
 
-    int Count() const { return static_cast<int>(images_.size()); }
-    const QImage& Image(int index) const { return images_.at(static_cast<std::size_t>(index)); }
+    int Count() const { return PictureCount; }
+    // Picture `index`, decoded now if it is its first use; throws
+    // std::out_of_range for an index outside 0..35 and std::runtime_error
+    // when the picture is missing or has the wrong size.
+    const QImage& Image(int index) const;
 
     // Draws picture `index` with its top-left corner at `at`: every pixel of
     // the picture replaces the one beneath it.
     void Draw(QPainter& painter, QPoint at, int index) const;
 
 private:
-    std::vector<QImage> images_;
+    mutable std::array<QImage, PictureCount> images_;
 };
