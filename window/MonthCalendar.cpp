@@ -56,6 +56,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     setFont(face);
     setLocale(JapaneseLocale());
     setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
+    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     setSelectionMode(QCalendarWidget::SingleSelection);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(false);
@@ -119,14 +120,16 @@ void TMonthCalendar::StyleTitleBar() {
     prev->setArrowType(Qt::LeftArrow);
     next->setArrowType(Qt::RightArrow);
 
-    // The year reads "2026年", like the month's "12月".
-    yearEdit->setSuffix(QStringLiteral("年"));
-    const auto labelYear = [year](int shownYear) {
-        year->setText(QString::number(shownYear) + QStringLiteral("年"));
-    };
-    labelYear(yearShown());
-    connect(this, &QCalendarWidget::currentPageChanged, year,
-            [labelYear](int shownYear, int) { labelYear(shownYear); });
+    // The year reads "2026年", like the month's "12月". The editor that
+    // replaces it on a click holds the bare number: the calendar reads the
+    // year back from the editor's text, and a suffix there would be read as
+    // part of it. Without arrows the editor fits the widest year, "9999".
+    yearEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    yearEdit->setMinimumWidth(yearEdit->minimumSizeHint().width());
+    YearButton = year;
+    LabelYear();
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TMonthCalendar::LabelYear);
+    connect(yearEdit, &QAbstractSpinBox::editingFinished, this, &TMonthCalendar::LabelYear);
 
     if (auto* row = qobject_cast<QBoxLayout*>(bar->layout())) {
         row->removeWidget(year);
@@ -151,6 +154,21 @@ void TMonthCalendar::StyleDayTable() {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
     }
+}
+
+void TMonthCalendar::LabelYear() {
+    const QString text = QString::number(yearShown()) + QStringLiteral("年");
+    if (YearButton != nullptr && YearButton->text() != text) {
+        YearButton->setText(text);
+    }
+}
+
+// Closing the year editor puts the bare number on the year button, also when
+// the page stays: Esc ends the editor here, Enter and a click away through
+// the editor's editingFinished.
+void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
+    QCalendarWidget::keyPressEvent(event);
+    LabelYear();
 }
 
 void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {

@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QDate>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QRect;
+class QToolButton;
 
 // The calendar's colours.
 struct TCalColors {
@@ -33,6 +35,7 @@ public:
     static QString TodayText(QDate today);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
     // The calendar is a window of its own for the mouse: its presses and
     // double clicks never reach the form.
@@ -42,4 +45,8 @@ protected:
 private:
     void StyleTitleBar();
     void StyleDayTable();
+    // Shows the page's year as "2026年" on the title's year button.
+    void LabelYear();
+
+    QToolButton* YearButton = nullptr;
 };
