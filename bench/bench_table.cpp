@@ -5,6 +5,7 @@
 // the command's argument parsing does; the workers start in that state.
 #include <benchmark/benchmark.h>
 
+#include "local_noon.h"
 #include "tidora_table.h"
 #include "vector_state_dirt.h"
 

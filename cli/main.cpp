@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "local_noon.h"
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {

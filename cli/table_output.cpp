@@ -85,10 +85,6 @@ std::string DateText(QDate date) {
 
 } // namespace
 
-TCivilTime NoonRecord(QDate date, float longitude) {
-    return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0, longitude};
-}
-
 std::string TableHeader(TOutputFormat format) {
     switch (format) {
     case TOutputFormat::Text: {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "local_noon.h"
 #include "tidora_table.h"
 
 namespace {
@@ -31,7 +32,7 @@ public:
         QDate date = Request.First.addDays(begin);
         for (qint64 index = begin; index < end; ++index, date = date.addDays(1)) {
             const float longitude =
-                Request.Longitude ? *Request.Longitude : LocalClockLongitude(date);
+                Request.Longitude ? *Request.Longitude : LocalNoonLongitude(date);
             AppendTableRow(text, Request.Format,
                            TTableRow{date, ComputeTideDay(NoonRecord(date, longitude))},
                            index == 0);

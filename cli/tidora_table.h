@@ -20,7 +20,7 @@ struct TTableRequest {
     QDate First; // first date, inclusive
     QDate Last;  // last date, inclusive, never before First
     // The clock's offset as a longitude for every date; empty: the local time
-    // zone's offset at 12:00 of each date (LocalClockLongitude).
+    // zone's offset at 12:00 of each date (LocalNoonLongitude).
     std::optional<float> Longitude;
     TOutputFormat Format = TOutputFormat::Text;
     int Jobs = 0; // worker threads; 0: one per hardware thread
@@ -34,24 +34,11 @@ using TTableCommand = TCommand<TTableRequest>;
 // the default month.
 TTableCommand ParseTableCommand(const QStringList& arguments, QDate today);
 
-// The local time zone's UTC offset at 12:00 of `date`, as a longitude in
-// degrees east: offset seconds / 240, so summer time is followed.
-float LocalClockLongitude(QDate date);
-
-// Without TZ the C library looks for changes of /etc/localtime at every
-// local-time conversion, two file status calls each. Naming that same file
-// in TZ gives the same offsets and has it read once. Call before any thread
-// starts; a TZ that is already set is left alone.
-void PinLocalTimeZone();
-
 // One line of the table.
 struct TTableRow {
     QDate Date;
     TTideDay Tide; // ComputeTideDay of the date at 12:00:00
 };
-
-// The record the panel uses for a date: 12:00:00 at the given longitude.
-TCivilTime NoonRecord(QDate date, float longitude);
 
 // The text before the first row and after the last one.
 std::string TableHeader(TOutputFormat format);

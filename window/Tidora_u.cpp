@@ -26,6 +26,7 @@
 #include "Controls.h"
 #include "MonthCalendar.h"
 #include "colors.h"
+#include "local_noon.h"
 #include "settings.h"
 #include "tide_panel.h"
 #include "tidora_version.h"
@@ -306,7 +307,7 @@ void TForm1::DrawTidePanel() {
         return;
     }
     const QDate date = MonthCalendar1->selectedDate();
-    PaintTidePanel(*Canvas, date, PanelLongitude(date), DecimalSeparator, font(), ImageList1);
+    PaintTidePanel(*Canvas, date, LocalNoonLongitude(date), DecimalSeparator, font(), ImageList1);
 }
 
 void TForm1::MonthCalendar1Click(QObject*) {

@@ -1,5 +1,5 @@
 // What the panel writes for a date: the three lines, their padding, the
-// decimal separator, the picture index, and the longitude it counts in.
+// decimal separator and the picture index.
 #include "tide_panel.h"
 
 #include <ostream>
@@ -80,31 +80,6 @@ TEST(PanelLines, LunarDayIsPaddedToTwoCharacters) {
     } cases[] = {{"1", "旧暦  1日"}, {"9", "旧暦  9日"}, {"10", "旧暦 10日"}, {"30", "旧暦 30日"}};
     for (const auto& c : cases) {
         EXPECT_EQ(LunarDayLine(c.Day), QString::fromUtf8(c.Line)) << c.Day;
-    }
-}
-
-TEST(PanelLongitude, OffsetAtNoonOfTheDate) {
-    const struct {
-        const char* Zone;
-        QDate Date;
-        float Longitude;
-    } cases[] = {
-        {"Asia/Tokyo", QDate(2000, 1, 15), 135.0f},
-        {"Asia/Tokyo", QDate(2000, 7, 15), 135.0f},
-        {"UTC", QDate(2000, 7, 15), 0.0f},
-        {"Europe/Berlin", QDate(2024, 1, 15), 15.0f},
-        {"Europe/Berlin", QDate(2024, 7, 15), 30.0f},
-        // Summer time starts at 02:00 on 31 March 2024: noon already counts.
-        {"Europe/Berlin", QDate(2024, 3, 31), 30.0f},
-        {"America/New_York", QDate(2024, 1, 15), -75.0f},
-        {"America/New_York", QDate(2024, 7, 15), -60.0f},
-        {"Asia/Kolkata", QDate(2024, 7, 15), 82.5f},
-    };
-    for (const auto& c : cases) {
-        const QTimeZone zone(c.Zone);
-        ASSERT_TRUE(zone.isValid()) << c.Zone;
-        EXPECT_EQ(PanelLongitude(c.Date, zone), c.Longitude)
-            << c.Zone << " " << qPrintable(c.Date.toString(Qt::ISODate));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "MonthCalendar.h"
+#include "local_noon.h"
 #include "test_form.h"
 #include "tide_panel.h"
 
@@ -16,7 +17,7 @@ QImage ExpectedColumn(TForm1& form, QDate date) {
     QImage image(TForm1::ClientWidth, TForm1::ClientHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    PaintTidePanel(painter, date, PanelLongitude(date), SystemDecimalSeparator(), form.font(),
+    PaintTidePanel(painter, date, LocalNoonLongitude(date), SystemDecimalSeparator(), form.font(),
                    form.ImageList1);
     painter.end();
     return image.copy(TForm1::TidePanelArea);

@@ -3,8 +3,8 @@
 #include "colors.h"
 #include "ephemeris.h"
 #include "image_list.h"
+#include "local_noon.h"
 
-#include <QDateTime>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
@@ -30,18 +30,6 @@ void DrawTextCell(QPainter& painter, QPoint at, const QString& text, const QColo
 
 } // namespace
 
-float PanelLongitude(QDate date, const QTimeZone& zone) {
-    const QDateTime noon(date, QTime(12, 0), zone);
-    return static_cast<float>(noon.offsetFromUtc() / 240.0);
-}
-
-float PanelLongitude(QDate date) {
-    // Local time rather than QTimeZone::systemTimeZone(): Qt 6.4's system zone
-    // hangs on a TZ rule with summer time (TZ="EST5EDT,M3.2.0,M11.1.0").
-    const QDateTime noon(date, QTime(12, 0), Qt::LocalTime);
-    return static_cast<float>(noon.offsetFromUtc() / 240.0);
-}
-
 QString SystemDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QStringLiteral(".") : point.left(1);
@@ -59,8 +47,7 @@ QString LunarDayLine(std::string_view lunarDayText) {
 }
 
 TPanelContent ComputePanelContent(QDate date, float longitude, const QString& separator) {
-    const TCivilTime record{date.year(), date.month(), date.day(), 12, 0, 0, 0.0f, longitude};
-    const TTideDay day = ComputeTideDay(record);
+    const TTideDay day = ComputeTideDay(NoonRecord(date, longitude));
     return TPanelContent{AgeLine(day.Age, separator), LunarDayLine(day.LunarDayText),
                          QString::fromStdString(day.TideName), day.PhaseFrame};
 }

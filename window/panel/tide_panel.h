@@ -4,20 +4,12 @@
 
 #include <QDate>
 #include <QString>
-#include <QTimeZone>
 
 #include <string_view>
 
 class QFont;
 class QPainter;
 class TImageList;
-
-// Degrees east of Greenwich that make the date's clock the user's own: the
-// zone's offset from UTC at 12:00 of the date, in seconds / 240, so summer
-// time counts where it applies (135 for Japan). The lunar day and the tide
-// name are thus those of the user's calendar date.
-float PanelLongitude(QDate date, const QTimeZone& zone);
-float PanelLongitude(QDate date);
 
 // The first character of the system locale's decimal separator, or "." when
 // the locale gives none. Read at start and again on QEvent::LocaleChange.
