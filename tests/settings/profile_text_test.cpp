@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Top", "5"},
         TLookupCase{"CrLf", "[Options]\r\nLeft=4\r\nTop=5\r\n", "Options", "Top", "5"},
         TLookupCase{"LastLineWithoutLineEnd", "[Options]\nTop=5", "Options", "Top", "5"},
+        TLookupCase{"LoneCr", "[Options]\rLeft=4\rTop=5\r", "Options", "Top", "5"},
+        TLookupCase{"LoneCrEndsTheSection", "[Options]\rLeft=4\r[Other]\rTop=5", "Options", "Top",
+                    ""},
+        TLookupCase{"MixedLineEnds", "[Options]\r\n\rLeft=4\n\r\r\nTop=5\r", "Options", "Top", "5"},
         TLookupCase{"ByteOrderMark", Bom + "[Options]\nTop=5\n", "Options", "Top", "5"},
         TLookupCase{"EmptyValue", "[Options]\nTop=\n", "Options", "Top", ""},
         TLookupCase{"ValueHoldsEquals", "[Options]\nTop=a=b\n", "Options", "Top", "a=b"},
@@ -139,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Options]\r\nTop=1\r\nLeft=2\r\n\r\n"},
         TEditCase{"CrLfAppendSection", "[Other]\r\nA=1", "Top", "3",
                   "[Other]\r\nA=1\r\n[Options]\r\nTop=3\r\n"},
+        TEditCase{"LoneCrReplace", "[Options]\rTop=1\rLeft=2", "Top", "3",
+                  "[Options]\rTop=3\rLeft=2"},
+        TEditCase{"LoneCrAdd", "[Options]\rTop=1\r\r[Other]\r", "Left", "2",
+                  "[Options]\rTop=1\rLeft=2\r\r[Other]\r"},
+        TEditCase{"LoneCrAppendSection", "[Other]\rA=1\r", "Top", "3",
+                  "[Other]\rA=1\r[Options]\rTop=3\r"},
+        TEditCase{"FirstLineEndSetsNewOnes", "[Other]\rA=1\r\nB=2\n", "Top", "3",
+                  "[Other]\rA=1\r\nB=2\n[Options]\rTop=3\r"},
+        TEditCase{"ByteOrderMarkOnly", Bom, "Top", "3", Bom + "[Options]\nTop=3\n"},
         TEditCase{"ByteOrderMarkKept", Bom + "[Options]\nTop=1\n", "Top", "3",
                   Bom + "[Options]\nTop=3\n"},
         TEditCase{"FirstDuplicateKeyReplaced", "[Options]\nTop=1\nTop=2\n", "Top", "3",
@@ -170,6 +183,9 @@ TEST_P(ProfileEditRejects, EntriesThatWouldNotReadBack) {
     EXPECT_FALSE(IsWritableProfileEntry(e.Section, e.Key, e.Value));
     EXPECT_THROW(ProfileTextWithValue("[Options]\n", e.Section, e.Key, e.Value),
                  std::invalid_argument);
+    // One such entry among several stops the whole edit.
+    const TProfileEntry entries[] = {{"Options", "Left", "1"}, {e.Section, e.Key, e.Value}};
+    EXPECT_THROW(ProfileTextWithValues("[Options]\n", entries), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(

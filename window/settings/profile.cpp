@@ -2,8 +2,6 @@
 // the disk or the operating system; profile_file.cpp holds the file access.
 #include "profile.h"
 
-#include <vector>
-
 namespace {
 
 // --- Text layer -------------------------------------------------------------
@@ -51,18 +49,20 @@ bool IsQuotedPair(std::string_view s) {
 enum class LineKind { Other, Section, Key };
 
 struct TLine {
-    std::size_t End; // offset just past the line's line end
-    bool HasLineEnd; // false only for a last line without LF
-    LineKind Kind;
+    std::size_t Begin = 0;      // offset of the line's first byte
+    std::size_t ContentEnd = 0; // offset of its line end, or of the text's end
+    std::size_t End = 0;        // offset just past its line end
+    LineKind Kind = LineKind::Other;
     std::string_view Name;  // section or key name, trimmed
     std::string_view Value; // key value, trimmed, quotes not yet removed
+
+    bool HasLineEnd() const { return End > ContentEnd; }
 };
 
-TLine ClassifyLine(std::string_view content) {
-    TLine line{0, false, LineKind::Other, {}, {}};
+void Classify(std::string_view content, TLine& line) {
     const std::string_view t = TrimBlanks(content);
     if (t.empty() || t.front() == ';' || t.front() == '#') {
-        return line;
+        return;
     }
     if (t.front() == '[') {
         const std::size_t close = t.find(']');
@@ -70,7 +70,7 @@ TLine ClassifyLine(std::string_view content) {
             line.Kind = LineKind::Section;
             line.Name = TrimBlanks(t.substr(1, close - 1));
         }
-        return line;
+        return;
     }
     const std::size_t eq = t.find('=');
     if (eq != std::string_view::npos) {
@@ -78,65 +78,76 @@ TLine ClassifyLine(std::string_view content) {
         line.Name = TrimBlanks(t.substr(0, eq));
         line.Value = TrimBlanks(t.substr(eq + 1));
     }
-    return line;
 }
 
-std::vector<TLine> SplitLines(std::string_view text) {
-    std::vector<TLine> lines;
-    std::size_t begin = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    std::size_t lineStart = 0;
-    while (lineStart < text.size()) {
-        const std::size_t lf = text.find('\n', lineStart);
-        const bool hasLineEnd = lf != std::string_view::npos;
-        std::size_t contentEnd = hasLineEnd ? lf : text.size();
-        if (hasLineEnd && contentEnd > begin && text[contentEnd - 1] == '\r') {
-            --contentEnd;
+// The lines of a text one at a time, so that a lookup or an edit holds no
+// more than the text itself whatever the number of its lines.
+class TLineReader {
+public:
+    explicit TLineReader(std::string_view text)
+        : Text(text), Pos(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
+
+    bool Next(TLine& line) {
+        if (Pos >= Text.size()) {
+            return false;
         }
-        TLine line = ClassifyLine(text.substr(begin, contentEnd - begin));
-        line.End = hasLineEnd ? lf + 1 : text.size();
-        line.HasLineEnd = hasLineEnd;
-        lines.push_back(line);
-        lineStart = line.End;
-        begin = lineStart;
+        line = TLine{};
+        line.Begin = Pos;
+        const std::size_t eol = Text.find_first_of("\r\n", Pos);
+        if (eol == std::string_view::npos) {
+            line.ContentEnd = line.End = Text.size();
+        } else {
+            line.ContentEnd = eol;
+            const bool crLf = Text[eol] == '\r' && eol + 1 < Text.size() && Text[eol + 1] == '\n';
+            line.End = eol + (crLf ? 2 : 1);
+        }
+        Classify(Text.substr(line.Begin, line.ContentEnd - line.Begin), line);
+        Pos = line.End;
+        return true;
     }
-    return lines;
-}
+
+private:
+    std::string_view Text;
+    std::size_t Pos;
+};
 
 // Where a key stands in the first occurrence of its section.
 struct TKeyPlace {
-    std::optional<std::size_t> Section; // index of the section's header line
-    std::optional<std::size_t> Key;     // index of the key's first line
-    std::size_t InsertAfter = 0;        // last key line of the section, or its header
+    std::optional<TLine> Section; // the section's header line
+    std::optional<TLine> Key;     // the key's first line
+    TLine InsertAfter;            // last key line of the section, or its header
 };
 
-TKeyPlace FindKey(const std::vector<TLine>& lines, std::string_view section, std::string_view key) {
+TKeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
     TKeyPlace place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TLine& line = lines[i];
+    TLineReader reader(text);
+    TLine line;
+    while (reader.Next(line)) {
         if (line.Kind == LineKind::Section) {
             if (place.Section) {
                 break;
             }
             if (SameName(line.Name, section)) {
-                place.Section = i;
-                place.InsertAfter = i;
+                place.Section = line;
+                place.InsertAfter = line;
             }
         } else if (line.Kind == LineKind::Key && place.Section) {
-            place.InsertAfter = i;
+            place.InsertAfter = line;
             if (!place.Key && SameName(line.Name, key)) {
-                place.Key = i;
+                place.Key = line;
             }
         }
     }
     return place;
 }
 
+// The file's first line end; LF for a file without one.
 std::string_view LineEndOf(std::string_view text) {
-    const std::size_t lf = text.find('\n');
-    if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') {
-        return "\r\n";
+    const std::size_t eol = text.find_first_of("\r\n");
+    if (eol == std::string_view::npos || text[eol] == '\n') {
+        return "\n";
     }
-    return "\n";
+    return eol + 1 < text.size() && text[eol + 1] == '\n' ? "\r\n" : "\r";
 }
 
 std::string EncodedValue(std::string_view value) {
@@ -163,16 +174,19 @@ EIniFileException::EIniFileException(const std::string& path)
 
 std::string ProfileTextValue(std::string_view text, std::string_view section,
                              std::string_view key) {
-    const std::vector<TLine> lines = SplitLines(text);
-    const TKeyPlace place = FindKey(lines, section, key);
+    const TKeyPlace place = FindKey(text, section, key);
     if (!place.Key) {
         return {};
     }
-    std::string_view value = lines[*place.Key].Value;
+    std::string_view value = place.Key->Value;
     if (IsQuotedPair(value)) {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value.substr(0, ProfileValueMaxLength));
+}
+
+bool IsUtf16Text(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
 bool IsWritableProfileEntry(std::string_view section, std::string_view key,
@@ -195,30 +209,21 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
     RequireWritableProfileEntry(section, key, value);
     const std::string_view lineEnd = LineEndOf(text);
     const std::string keyLine = std::string(key) + "=" + EncodedValue(value);
-    const std::vector<TLine> lines = SplitLines(text);
-    const TKeyPlace place = FindKey(lines, section, key);
+    const TKeyPlace place = FindKey(text, section, key);
 
     std::string result;
     result.reserve(text.size() + keyLine.size() + section.size() + 8);
     if (place.Key) {
-        const std::size_t i = *place.Key;
-        const std::size_t begin = i == 0 ? 0 : lines[i - 1].End;
-        const TLine& line = lines[i];
         // The old line's own line end is kept, so a last line stays without one.
-        std::size_t contentEnd = line.End;
-        if (line.HasLineEnd) {
-            contentEnd =
-                (line.End >= begin + 2 && text[line.End - 2] == '\r') ? line.End - 2 : line.End - 1;
-        }
-        result.append(text.substr(0, begin));
+        result.append(text.substr(0, place.Key->Begin));
         result.append(keyLine);
-        result.append(text.substr(contentEnd));
+        result.append(text.substr(place.Key->ContentEnd));
         return result;
     }
     if (place.Section) {
-        const TLine& after = lines[place.InsertAfter];
+        const TLine& after = place.InsertAfter;
         result.append(text.substr(0, after.End));
-        if (!after.HasLineEnd) {
+        if (!after.HasLineEnd()) {
             result.append(lineEnd);
         }
         result.append(keyLine);
@@ -227,11 +232,24 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
         return result;
     }
     result.append(text);
-    if (!text.empty() && !text.ends_with('\n')) {
+    const bool hasContent =
+        text.size() > (text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+    if (hasContent && !text.ends_with('\n') && !text.ends_with('\r')) {
         result.append(lineEnd);
     }
     result.append("[").append(section).append("]").append(lineEnd);
     result.append(keyLine).append(lineEnd);
+    return result;
+}
+
+std::string ProfileTextWithValues(std::string_view text, std::span<const TProfileEntry> entries) {
+    for (const TProfileEntry& entry : entries) {
+        RequireWritableProfileEntry(entry.Section, entry.Key, entry.Value);
+    }
+    std::string result(text);
+    for (const TProfileEntry& entry : entries) {
+        result = ProfileTextWithValue(result, entry.Section, entry.Key, entry.Value);
+    }
     return result;
 }
 

@@ -1,11 +1,9 @@
-// Profile files: INI text read and written one key at a time.
-//
-// The text layer works on the bytes of a file and never touches the disk; the
-// file layer below it reads a whole file for every lookup and replaces the
-// whole file atomically for every write. Nothing is cached between calls.
+// Profile files: the INI text layer. It works on the bytes of a file and
+// never touches the disk (profile_file.h holds the file access).
 //
 // Rules of the text:
-// - Lines end in LF or CR LF; a CR before the LF is not part of the line.
+// - Lines end in LF, CR LF or a lone CR; the line end is not part of the
+//   line.
 // - A UTF-8 byte order mark at the start of the file is ignored for reading
 //   and kept as it is on writing.
 // - Blanks are spaces and tabs.
@@ -34,7 +32,7 @@
 //   missing file is created.
 // - Every other line stays byte for byte as it was. A last line without a
 //   line end gets one when a line is added after it.
-// - New line ends follow the file's first line end (CR LF or LF); a file
+// - New line ends follow the file's first line end (CR LF, LF or CR); a file
 //   without any line end gets LF.
 // - A value with blanks at either end, or enclosed in a pair of matching
 //   quotes, is written inside double quotes, so that it reads back unchanged.
@@ -43,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +77,22 @@ void RequireWritableProfileEntry(std::string_view section, std::string_view key,
 std::string ProfileTextWithValue(std::string_view text, std::string_view section,
                                  std::string_view key, std::string_view value);
 
+// One key to set: section, key and value.
+struct TProfileEntry {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+};
+
+// `text` with every entry set, in their order: the same bytes as setting
+// them one by one with ProfileTextWithValue. Throws std::invalid_argument,
+// before anything is set, when one of them is not writable.
+std::string ProfileTextWithValues(std::string_view text, std::span<const TProfileEntry> entries);
+
+// Whether the text starts with a UTF-16 byte order mark (either byte order).
+// Such a file is no INI text this layer can read or edit.
+bool IsUtf16Text(std::string_view text);
+
 // --- Numbers ----------------------------------------------------------------
 
 // A profile value read as a 32-bit signed integer. Accepted are: leading
@@ -87,28 +102,3 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
 // top bit giving the negative number with the same bits. No sign before a
 // hexadecimal number and nothing after the digits. Anything else is nullopt.
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
-
-// --- File layer -------------------------------------------------------------
-//
-// Paths are byte strings: the local file name bytes on POSIX systems, UTF-8
-// on Windows.
-
-// The value of `key` in `section` of the file at `path`. A missing or
-// unreadable file reads as empty text.
-std::string ReadProfileString(const std::string& path, std::string_view section,
-                              std::string_view key);
-
-// Sets `key` in `section` of the file at `path` (a symbolic link is followed
-// to its target). The new text goes to a temporary file in the same
-// directory, is flushed to the disk and then moved over the old file.
-// On POSIX systems the file keeps its permission bits (and, for root, its
-// owner), and a file that has no write permission bit at all is read-only
-// for every user, root included. On Windows a file with the read-only
-// attribute is read-only, and the file keeps its hidden, system and archive
-// attributes.
-// On failure (read-only or unreadable file, a directory or other non-regular
-// file in its place, a directory that cannot be written, a full disk) the
-// file is unchanged, no temporary file is left and EIniFileException is
-// thrown. Throws std::invalid_argument when IsWritableProfileEntry is false.
-void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value);
