@@ -1,6 +1,8 @@
 #include "Tidora_u.h"
 
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "Application.h"
 #include "Controls.h"
 #include "MonthCalendar.h"
 #include "colors.h"
@@ -216,7 +219,7 @@ void TForm1::ApplyLayout() {
 // Start and end
 
 void TForm1::FormCreate(QObject*) {
-    LoadSettings();
+    const std::optional<QString> refusal = LoadSettings();
     MonthCalendar1->setSelectedDate(QDate::currentDate());
     MonthCalendar1->showSelectedDate();
     show();
@@ -231,9 +234,14 @@ void TForm1::FormCreate(QObject*) {
     }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
+    if (refusal) {
+        ShowException(std::runtime_error(refusal->toStdString()));
+    }
 }
 
-void TForm1::LoadSettings() {
+std::optional<QString> TForm1::LoadSettings() {
+    std::optional<QString> refusal = SettingsRefusal(IniPath);
+    SettingsRefused = refusal.has_value();
     const TSettings settings = ReadSettings(IniPath);
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -242,9 +250,13 @@ void TForm1::LoadSettings() {
     move(StartPosition(settings, size(), screens));
     PMfrt->setChecked(settings.OnStayTop);
     PMbck->setChecked(settings.OnStayBottom);
+    return refusal;
 }
 
 void TForm1::SaveSettings() {
+    if (SettingsRefused) {
+        return;
+    }
     WriteSettings(IniPath, TSettings{.Top = y(),
                                      .Left = x(),
                                      .OnStayTop = PMfrt->isChecked(),

@@ -3,6 +3,8 @@
 // the about panel and quitting.
 #pragma once
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -97,7 +99,9 @@ protected:
 
 private:
     // Start-up: places the window and sets the layering marks from IniPath.
-    void LoadSettings();
+    // Returns the message for the error box when the file is refused; then
+    // the defaults are used and no close writes the file.
+    std::optional<QString> LoadSettings();
     // Close: writes the window's place and layering marks to IniPath. Throws
     // when they cannot be written, which refuses the close.
     void SaveSettings();
@@ -112,8 +116,10 @@ private:
     void WMLButtonDown(QMouseEvent* event);
     void WMWindowPosChanging();
 
-    // The settings file read at start and written on close.
+    // The settings file read at start and written on close, unless it was
+    // refused at start.
     const QString IniPath;
+    bool SettingsRefused = false;
 
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;

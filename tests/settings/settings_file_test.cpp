@@ -2,27 +2,32 @@
 // replacement of the file, and where the window starts.
 #include "ini_file.h"
 #include "profile.h"
+#include "profile_file.h"
 #include "settings.h"
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -110,8 +115,22 @@ TEST_P(SettingsWriteBack, ReadsAndWritesBack) {
     }
     const TSettings read = ReadSettings(path);
     EXPECT_EQ(read, c.Read);
+    EXPECT_EQ(SettingsRefusal(path), std::nullopt);
+
+    // The same values written one key per replacement, into a copy.
+    const QString single = PathOf("single.ini");
+    if (c.Before) {
+        WriteBytes(single, *c.Before);
+    }
+    TIniFile ini(single);
+    ini.WriteInteger("Options", "Top", read.Top);
+    ini.WriteInteger("Options", "Left", read.Left);
+    ini.WriteBool("Options", "OnStayTop", read.OnStayTop);
+    ini.WriteBool("Options", "OnStayBottom", read.OnStayBottom);
+
     WriteSettings(path, read);
     EXPECT_EQ(ReadBytes(path), c.After);
+    EXPECT_EQ(ReadBytes(single), c.After);
     EXPECT_EQ(ReadSettings(path), c.Read);
 }
 
@@ -178,6 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
                    QByteArray("[Options]\r\nTop=10\r\nLeft=20\r\n"),
                    {10, 20, false, false},
                    "[Options]\r\nTop=10\r\nLeft=20\r\nOnStayTop=0\r\nOnStayBottom=0\r\n"},
+        TRoundCase{"LoneCrKept",
+                   QByteArray("[Options]\rTop=10\rLeft=20\r"),
+                   {10, 20, false, false},
+                   "[Options]\rTop=10\rLeft=20\rOnStayTop=0\rOnStayBottom=0\r"},
+        TRoundCase{"MixedLineEnds",
+                   QByteArray("[Options]\r\nTop=10\rLeft=20\nOnStayTop=1"),
+                   {10, 20, true, false},
+                   "[Options]\r\nTop=10\rLeft=20\nOnStayTop=1\r\nOnStayBottom=0\r\n"},
+        TRoundCase{"OrderMarkOnly",
+                   QByteArray("\xEF\xBB\xBF"),
+                   {150, 300, false, false},
+                   "\xEF\xBB\xBF" + FiveLines},
+        TRoundCase{"InvalidUtf8AndNulKept",
+                   QByteArray("[Caf\xE9]\nA=\0\xFF\n[Options]\nTop=1\n", 28),
+                   {1, 300, false, false},
+                   QByteArray("[Caf\xE9]\nA=\0\xFF\n[Options]\nTop=1\nLeft=300\nOnStayTop=0\n"
+                              "OnStayBottom=0\n",
+                              64)},
         TRoundCase{"OrderMarkCaseAndBlanks",
                    QByteArray("\xEF\xBB\xBF[options]\n top = 5 \nLEFT=\"6\"\n"),
                    {5, 6, false, false},
@@ -218,10 +255,12 @@ TEST_F(SettingsFile, NewFileFollowsTheUmask) {
     EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
 }
 
-TEST_F(SettingsFile, ReplacementKeepsModeAndOwner) {
+TEST_F(SettingsFile, ReplacementKeepsModeOwnerAndAttributes) {
     const QString path = PathOf("Tidora.ini");
     WriteBytes(path, FullFile);
     SetMode(path, 0604);
+    // Where the file system takes user attributes, one must survive.
+    const bool attributes = ::setxattr(Local(path).c_str(), "user.tidora", "kept", 4, 0) == 0;
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(Local(path).c_str(), 65534, 65534), 0);
@@ -233,6 +272,11 @@ TEST_F(SettingsFile, ReplacementKeepsModeAndOwner) {
         ASSERT_EQ(::stat(Local(path).c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 65534u);
         EXPECT_EQ(st.st_gid, 65534u);
+    }
+    if (attributes) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(Local(path).c_str(), "user.tidora", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
     }
     EXPECT_EQ(ReadSettings(path), (TSettings{1, 2, true, false}));
     EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
@@ -272,26 +316,222 @@ TEST_P(SettingsReadOnlyFile, FailsAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SettingsReadOnlyFile, ::testing::Values(0444, 0555, 0400, 0));
 
-TEST_F(SettingsFile, DirectoryInPlaceOfTheFileFails) {
+// --- Files that are not used -----------------------------------------------------
+
+// The test folder's entries with what each holds: a link's target, a regular
+// file's bytes, or its kind. Nothing is opened but regular files.
+std::map<std::string, std::string> Snapshot(const QString& dir) {
+    std::map<std::string, std::string> entries;
+    for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot)) {
+        const std::string path = Local(dir + "/" + name);
+        struct stat st {};
+        std::string& held = entries[name.toStdString()];
+        if (::lstat(path.c_str(), &st) != 0) {
+            held = "gone";
+        } else if (S_ISLNK(st.st_mode)) {
+            held = "link to " + QFile::symLinkTarget(QFile::decodeName(path.c_str())).toStdString();
+        } else if (S_ISREG(st.st_mode)) {
+            QFile file(QFile::decodeName(path.c_str()));
+            held = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "unreadable";
+        } else {
+            held = "kind " + std::to_string(st.st_mode & S_IFMT);
+        }
+    }
+    return entries;
+}
+
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// What a test plants in place of the settings file, in the folder `dir`.
+struct TRefusedCase {
+    const char* Name;
+    std::function<void(const QString& dir, const QString& path)> Plant;
+    const char* Reason;     // as the message names it
+    bool NeedsRoot = false; // to give a link to another user
+};
+
+void PrintTo(const TRefusedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SettingsRefusedFile : public SettingsFile,
+                            public ::testing::WithParamInterface<TRefusedCase> {};
+
+// A file that is refused gives the defaults, is reported, and is never
+// written: neither it nor anything it leads to changes.
+TEST_P(SettingsRefusedFile, IsNeitherReadNorWritten) {
+    const TRefusedCase& c = GetParam();
+    if (c.NeedsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can plant a link owned by another user";
+    }
     const QString path = PathOf("Tidora.ini");
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("Tidora.ini"));
-    EXPECT_THROW(WriteSettings(path, TSettings{}), EIniFileException);
-    EXPECT_TRUE(QFileInfo(path).isDir());
-    EXPECT_EQ(Entries(Dir.path()), QStringList{"Tidora.ini"});
+    c.Plant(Dir.path(), path);
+    const auto before = Snapshot(Dir.path());
+
     EXPECT_EQ(ReadSettings(path), TSettings{});
+    EXPECT_EQ(SettingsRefusal(path), path + " を使えません (" + QString::fromUtf8(c.Reason) +
+                                         ")。既定の設定で始め、このファイルには書き込みません");
+    try {
+        WriteSettings(path, TSettings{1, 2, true, true});
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), FailureMessage(path));
+    }
+    EXPECT_EQ(Snapshot(Dir.path()), before);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    }
+}
+
+void Link(const QString& target, const QString& link) {
+    EXPECT_EQ(::symlink(Local(target).c_str(), Local(link).c_str()), 0);
+}
+
+const QByteArray Settings5 = "[Options]\nTop=5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsRefusedFile,
+    ::testing::Values(
+        TRefusedCase{"Fifo",
+                     [](const QString&, const QString& path) {
+                         EXPECT_EQ(::mkfifo(Local(path).c_str(), 0644), 0);
+                     },
+                     "通常のファイルではありません"},
+        TRefusedCase{"DeviceThroughOwnLink",
+                     [](const QString&, const QString& path) { Link("/dev/zero", path); },
+                     "通常のファイルではありません"},
+        TRefusedCase{
+            "Directory",
+            [](const QString& dir, const QString&) { EXPECT_TRUE(QDir(dir).mkdir("Tidora.ini")); },
+            "通常のファイルではありません"},
+        TRefusedCase{"LinkLoop",
+                     [](const QString&, const QString& path) { Link("Tidora.ini", path); },
+                     "読み取れません"},
+        TRefusedCase{"OverOneMebibyte",
+                     [](const QString&, const QString& path) {
+                         WriteFile(path,
+                                   Settings5 + QByteArray((1 << 20) + 1 - Settings5.size(), '\n'));
+                     },
+                     "1 MiB を超えています"},
+        TRefusedCase{"Utf16LittleEndian",
+                     [](const QString&, const QString& path) {
+                         WriteFile(path, Utf16("[Options]\r\nTop=5\r\n", false));
+                     },
+                     "UTF-16 で書かれています"},
+        TRefusedCase{"Utf16BigEndian",
+                     [](const QString&, const QString& path) {
+                         WriteFile(path, Utf16("[Options]\nTop=5\n", true));
+                     },
+                     "UTF-16 で書かれています"},
+        TRefusedCase{"HardLink",
+                     [](const QString& dir, const QString& path) {
+                         WriteFile(dir + "/other.ini", Settings5);
+                         EXPECT_EQ(::link(Local(dir + "/other.ini").c_str(), Local(path).c_str()),
+                                   0);
+                     },
+                     "ほかの名前 (ハードリンク) があります"},
+        // Another user's link in a shared folder, to a file of the user.
+        TRefusedCase{"AnotherUsersLink",
+                     [](const QString& dir, const QString& path) {
+                         WriteFile(dir + "/mine.ini", Settings5);
+                         Link(dir + "/mine.ini", path);
+                         EXPECT_EQ(::lchown(Local(path).c_str(), 65534, 65534), 0);
+                     },
+                     "ほかのユーザーのシンボリックリンクです", true},
+        TRefusedCase{"AnotherUsersLinkFurtherOn",
+                     [](const QString& dir, const QString& path) {
+                         WriteFile(dir + "/mine.ini", Settings5);
+                         Link(dir + "/mine.ini", dir + "/theirs");
+                         EXPECT_EQ(::lchown(Local(dir + "/theirs").c_str(), 65534, 65534), 0);
+                         Link("theirs", path);
+                     },
+                     "ほかのユーザーのシンボリックリンクです", true}),
+    TCaseName());
+
+// The bound on reading is 1 MiB, and a write never makes a file that the
+// next start would refuse.
+TEST_F(SettingsFile, OneMebibyteIsReadAndKeptWithin) {
+    const QString path = PathOf("Tidora.ini");
+    const QByteArray keys = "[Options]\nTop=5\nLeft=6\nOnStayTop=1\nOnStayBottom=0\n";
+    const QByteArray full = keys + QByteArray((1 << 20) - keys.size(), '\n');
+    WriteBytes(path, full);
+    EXPECT_EQ(ReadSettings(path), (TSettings{5, 6, true, false}));
+    WriteSettings(path, TSettings{7, 8, false, true});
+    EXPECT_EQ(ReadBytes(path).size(), 1 << 20);
+    EXPECT_EQ(ReadSettings(path), (TSettings{7, 8, false, true}));
+    EXPECT_THROW(WriteSettings(path, TSettings{1000, 8, false, true}), EIniFileException);
+    EXPECT_EQ(ReadSettings(path), (TSettings{7, 8, false, true}));
+}
+
+// A write killed half-way leaves its temporary file behind; the next write
+// removes such files when they are the program's own and not in use.
+TEST_F(SettingsFile, NextWriteRemovesStaleTemporaryFiles) {
+    struct TEntry {
+        const char* Name;
+        bool Old;
+        bool Foreign;
+        bool Removed;
+    };
+    const TEntry entries[] = {
+        {"Tidora.ini.Ab3xY9", true, false, true},
+        {".Tidora.ini.123456789.tmp", true, false, true},
+        {"Tidora.ini.Ab3xY0", false, false, false}, // a copy writing right now
+        {"Tidora.ini.Zz9zZ9", true, true, false},   // another user's
+        {"Tidora.ini.Ab3xY", true, false, false},
+        {"Tidora.ini.bak", true, false, false},
+        {"Other.ini.Ab3xY9", true, false, false},
+        {".Tidora.ini.12a.tmp", true, false, false},
+    };
+    const bool root = ::geteuid() == 0;
+    const QString path = PathOf("Tidora.ini");
+    WriteBytes(path, FullFile);
+    for (const TEntry& e : entries) {
+        if (e.Foreign && !root) {
+            continue;
+        }
+        const QString name = PathOf(e.Name);
+        WriteBytes(name, "partial");
+        if (e.Old) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                         QFileDevice::FileModificationTime));
+        }
+        if (e.Foreign) {
+            ASSERT_EQ(::chown(Local(name).c_str(), 65534, 65534), 0);
+        }
+    }
+    WriteSettings(path, TSettings{});
+    for (const TEntry& e : entries) {
+        if (!e.Foreign || root) {
+            EXPECT_EQ(QFileInfo::exists(PathOf(e.Name)), !e.Removed) << e.Name;
+        }
+    }
 }
 
 // Child exit codes of the forked cases.
 enum : int { ChildThrew = 0, ChildNoThrow = 1, ChildWrongMessage = 2, ChildCannotDrop = 77 };
 
-// Runs a settings write in a child process, as user nobody when the test runs
-// as root (root may write anywhere), and reports how the write ended.
-int WriteInChild(const QString& path, bool dropPrivileges,
-                 const std::function<void()>& prepare = {}) {
-    const std::string expected = path.toStdString() + " に書き込めません";
+// Runs `body` in a child process, as user nobody when `asNobody` and the
+// test runs as root (root may write anywhere), and returns its exit code:
+// ChildCannotDrop when it cannot switch, -1 when the child died.
+int RunInChild(bool asNobody, const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (dropPrivileges && ::geteuid() == 0) {
+        if (asNobody && ::geteuid() == 0) {
             const passwd* nobody = ::getpwnam("nobody");
             const uid_t uid = nobody ? nobody->pw_uid : 65534;
             const gid_t gid = nobody ? nobody->pw_gid : 65534;
@@ -300,22 +540,31 @@ int WriteInChild(const QString& path, bool dropPrivileges,
                 ::_exit(ChildCannotDrop);
             }
         }
-        if (prepare) {
-            prepare();
-        }
-        int code = ChildNoThrow;
-        try {
-            WriteSettings(path, TSettings{1, 2, true, true});
-        } catch (const EIniFileException& e) {
-            code = e.what() == expected ? ChildThrew : ChildWrongMessage;
-        }
-        ::_exit(code);
+        ::_exit(body());
     }
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+// Runs a settings write in a child process and reports how it ended.
+int WriteInChild(const QString& path, bool dropPrivileges,
+                 const std::function<void()>& prepare = {},
+                 const TSettings& settings = TSettings{1, 2, true, true}) {
+    return RunInChild(dropPrivileges, [&] {
+        if (prepare) {
+            prepare();
+        }
+        try {
+            WriteSettings(path, settings);
+        } catch (const EIniFileException& e) {
+            return e.what() == path.toStdString() + " に書き込めません" ? ChildThrew
+                                                                        : ChildWrongMessage;
+        }
+        return ChildNoThrow;
+    });
 }
 
 class SettingsUnwritable : public SettingsFile {
@@ -373,6 +622,34 @@ TEST_F(SettingsUnwritable, FileThatCannotBeRead) {
     ExpectFailureLeavesFile(WriteInChild(Path, true));
 }
 
+// Replacing another user's file would make it the writer's own: only root
+// can give it back, so anyone else is refused.
+TEST_F(SettingsUnwritable, AnotherUsersFileIsNotTakenOver) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of another user";
+    }
+    SetMode(AppDir, 0777);
+    SetMode(Path, 0666);
+    ExpectFailureLeavesFile(WriteInChild(Path, true));
+}
+
+// The four keys go in one replacement: a write stopped part-way leaves the
+// old place, never a new top edge beside an old left edge. The size limit
+// lets the file grow by one key's worth, not by two.
+TEST_F(SettingsUnwritable, StoppedWriteLeavesNoMixedPlace) {
+    const int code = WriteInChild(
+        Path, false,
+        [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{57, 57};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        },
+        TSettings{1000000, 2000000, false, false});
+    EXPECT_EQ(code, ChildThrew);
+    EXPECT_EQ(ReadBytes(Path), FullFile);
+    EXPECT_EQ(Entries(AppDir), QStringList{"Tidora.ini"});
+}
+
 // A disk that fills up half-way through the temporary file: the size limit
 // makes the write fail after the temporary file was created.
 TEST_F(SettingsUnwritable, WriteThatFailsHalfWay) {
@@ -399,6 +676,62 @@ TEST(SettingsLocation, BesideTheExecutableUnderAFixedName) {
     const QString executableDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
     EXPECT_EQ(SettingsFilePath(), executableDir + "/Tidora.ini");
 }
+
+struct TLocationCase {
+    const char* Name;
+    QByteArray Folder; // the executable's folder, in the test's folder
+    bool FileThere;
+    bool FolderWritable;
+    bool Beside; // else in the configuration folder
+};
+
+void PrintTo(const TLocationCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SettingsPlace : public SettingsFile, public ::testing::WithParamInterface<TLocationCase> {};
+
+// Worked out by user nobody where the test runs as root, who may write any
+// folder.
+TEST_P(SettingsPlace, BesideTheExecutableOrInTheConfigurationFolder) {
+    const TLocationCase& c = GetParam();
+    SetMode(Dir.path(), 0755);
+    const QByteArray base = QFile::encodeName(Dir.path());
+    const QByteArray folder = base + "/" + c.Folder;
+    ASSERT_EQ(::mkdir(folder.constData(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    if (c.FileThere) {
+        const int fd = ::open((folder + "/Tidora.ini").constData(), O_WRONLY | O_CREAT, 0666);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    if (!c.FolderWritable) {
+        SetMode(QFile::decodeName(folder), 0555);
+    }
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("config"));
+    SetMode(PathOf("config"), 0777);
+    const QString config = PathOf("config/tidora");
+    const QString expected =
+        c.Beside ? QFile::decodeName(folder) + "/Tidora.ini" : config + "/Tidora.ini";
+
+    const int code = RunInChild(true, [&] {
+        const QString found = SettingsFilePathFor(folder + "/tidora", config);
+        return found == expected && QFileInfo(config).isDir() == !c.Beside ? 0 : 1;
+    });
+    if (code == ChildCannotDrop) {
+        GTEST_SKIP() << "running as root and cannot switch to user nobody";
+    }
+    EXPECT_EQ(code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettingsPlace,
+    ::testing::Values(TLocationCase{"WritableFolder", "app", false, true, true},
+                      TLocationCase{"FileInUnwritableFolder", "app", true, false, true},
+                      TLocationCase{"UnwritableFolder", "app", false, false, false},
+                      TLocationCase{"NameNotUtf8", "caf\xE9", false, true, false},
+                      TLocationCase{"NameNotUtf8WithFile", "caf\xE9", true, true, false}),
+    TCaseName());
 
 struct TStartCase {
     const char* Name;

@@ -139,4 +139,25 @@ TEST_F(WindowSettings, ReadOnlyFileRefusesTheCloseAndIsKept) {
     EXPECT_EQ(ReadAll(Ini), "[Options]\nTop=40\nLeft=30\nOnStayTop=0\nOnStayBottom=0\n");
 }
 
+// A file the program will not use is reported once, in the error box at
+// start; the window opens at the default place and its closes go through
+// without touching the file.
+TEST_F(WindowSettings, RefusedFileIsReportedAtStartAndNeverWritten) {
+    const QByteArray utf16("\xFF\xFE[\0O\0]\0\n\0", 10);
+    WriteAll(Ini, utf16);
+    TErrorBox box;
+    box.CloseWhenShown();
+    TFileForm form(Ini);
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, Ini + QStringLiteral(" を使えません (UTF-16 で書かれています)。既定の設定で"
+                                             "始め、このファイルには書き込みません."));
+    EXPECT_EQ(form.pos(), QPoint(300, 150));
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.move(30, 40);
+    form.PMfrt->trigger();
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(ReadAll(Ini), utf16);
+}
+
 } // namespace

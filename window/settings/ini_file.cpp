@@ -1,11 +1,6 @@
 #include "ini_file.h"
 
-#include "profile.h"
-
 #include <string>
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -13,26 +8,27 @@ std::string Utf8(const QString& s) {
     return s.toStdString();
 }
 
-// The file name as the profile layer takes it: on Windows UTF-8 with the
-// system's own separators (the layer widens it for the wide-character calls,
-// and the message of a failed write shows it), elsewhere the local file name
-// bytes.
-std::string ProfilePath(const QString& fileName) {
-#ifdef _WIN32
-    return Utf8(QDir::toNativeSeparators(fileName));
-#else
-    return QFile::encodeName(fileName).toStdString();
-#endif
+} // namespace
+
+void TIniBatch::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
+    Pending.push_back({Utf8(section), Utf8(key), std::to_string(value)});
 }
 
-} // namespace
+void TIniBatch::WriteBool(const QString& section, const QString& key, bool value) {
+    Pending.push_back({Utf8(section), Utf8(key), value ? "1" : "0"});
+}
 
 TIniFile::TIniFile(const QString& fileName) : Name(fileName) {}
 
+std::optional<TProfileRefusal> TIniFile::Refusal() const {
+    return ReadProfileFile(Name).Refusal;
+}
+
 std::int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
                                    std::int32_t defaultValue) const {
-    const std::string text = ReadProfileString(ProfilePath(Name), Utf8(section), Utf8(key));
-    return ParseProfileInteger(text).value_or(defaultValue);
+    const std::string value =
+        ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key));
+    return ParseProfileInteger(value).value_or(defaultValue);
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
@@ -40,9 +36,17 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool default
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
-    WriteProfileString(ProfilePath(Name), Utf8(section), Utf8(key), std::to_string(value));
+    TIniBatch batch;
+    batch.WriteInteger(section, key, value);
+    UpdateFile(batch);
 }
 
 void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
-    WriteProfileString(ProfilePath(Name), Utf8(section), Utf8(key), value ? "1" : "0");
+    TIniBatch batch;
+    batch.WriteBool(section, key, value);
+    UpdateFile(batch);
+}
+
+void TIniFile::UpdateFile(const TIniBatch& batch) {
+    UpdateProfileFile(Name, batch.Entries());
 }

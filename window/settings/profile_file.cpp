@@ -1,234 +1,42 @@
-// The file layer of profile files: reading a whole file for a lookup and
-// replacing it atomically for a write. The POSIX and the Windows calls differ
-// enough that each system has its own half below; both keep the same rules:
-// a write never replaces a file the user may not write, and a failed write
-// leaves the old file as it was and no temporary file behind.
-#include "profile.h"
+#include "profile_file.h"
 
-#include <random>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <algorithm>
-#include <climits>
-#include <windows.h>
-// <windows.h> maps the name of the system's own profile function onto its
-// ANSI or wide form, which would rename the function defined here.
-#undef WriteProfileString
-#else
+#ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 
 namespace {
 
-#ifdef _WIN32
-
-class TFileHandle {
-public:
-    explicit TFileHandle(HANDLE handle) : Handle(handle) {}
-    ~TFileHandle() {
-        if (IsOpen()) {
-            ::CloseHandle(Handle);
-        }
-    }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    HANDLE Get() const { return Handle; }
-    bool IsOpen() const { return Handle != INVALID_HANDLE_VALUE; }
-    bool Close() {
-        const HANDLE handle = Handle;
-        Handle = INVALID_HANDLE_VALUE;
-        return ::CloseHandle(handle) != 0;
-    }
-
-private:
-    HANDLE Handle;
+// A file as found before a read or a write.
+struct TFound {
+    QString Path; // the file itself, its links followed
+    bool Exists = false;
+    TProfileFile File;
+#ifdef Q_OS_UNIX
+    struct stat Stat {};
+#endif
 };
 
-// Other programs may go on reading, writing and renaming the file while it
-// is open here, as they may with a POSIX file.
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// The attributes a replaced file keeps.
-constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// The UTF-8 path `path` as a wide-character path; false when it is empty or
-// not valid UTF-8.
-bool WidePath(const std::string& path, std::wstring& wide) {
-    if (path.empty() || path.size() > static_cast<std::size_t>(INT_MAX)) {
-        return false;
-    }
-    const int size = static_cast<int>(path.size());
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    if (length <= 0) {
-        return false;
-    }
-    wide.assign(static_cast<std::size_t>(length), L'\0');
-    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(),
-                                 length) == length;
+// Whether the local file name `name` stands for the bytes it came from.
+bool IsRepresentable(const QByteArray& name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
-// Opens an existing file. A directory does not open this way.
-HANDLE OpenExisting(const std::wstring& path, DWORD access) {
-    return ::CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// Reads the whole of the open file `file`; false on any error, and for
-// anything but a file on a disk (a device such as "NUL" or "COM1", a pipe).
-bool ReadDiskFile(HANDLE file, std::string& text) {
-    if (::GetFileType(file) != FILE_TYPE_DISK) {
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        DWORD n = 0;
-        if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        text.append(buffer, n);
-    }
-}
-
-// Reads the whole of the file at `path`; false on any error.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::wstring widePath;
-    if (!WidePath(path, widePath)) {
-        return false;
-    }
-    TFileHandle file(OpenExisting(widePath, GENERIC_READ));
-    return file.IsOpen() && ReadDiskFile(file.Get(), text);
-}
-
-bool WriteAll(HANDLE file, std::string_view data) {
-    while (!data.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
-        DWORD n = 0;
-        if (!::WriteFile(file, data.data(), chunk, &n, nullptr) || n == 0) {
-            return false;
-        }
-        data.remove_prefix(n);
-    }
-    return true;
-}
-
-// The path of the open file `file` with every link on the way resolved.
-bool FinalPath(HANDLE file, std::wstring& path) {
-    constexpr DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
-    const DWORD size = ::GetFinalPathNameByHandleW(file, nullptr, 0, flags);
-    if (size == 0) {
-        return false;
-    }
-    std::wstring resolved(size, L'\0');
-    const DWORD length = ::GetFinalPathNameByHandleW(file, resolved.data(), size, flags);
-    if (length == 0 || length >= size) {
-        return false;
-    }
-    resolved.resize(length);
-    path = std::move(resolved);
-    return true;
-}
-
-// A new temporary file beside `target`, open for writing, with the file
-// attributes `attributes`. Returns INVALID_HANDLE_VALUE with `tempPath`
-// empty when none can be created.
-HANDLE CreateTemporaryFile(const std::wstring& target, DWORD attributes, std::wstring& tempPath) {
-    const std::size_t separator = target.find_last_of(L"\\/:");
-    const std::wstring prefix =
-        separator == std::wstring::npos
-            ? L"." + target
-            : target.substr(0, separator + 1) + L"." + target.substr(separator + 1);
-    std::random_device seed;
-    std::mt19937_64 generator(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring candidate =
-            prefix + L"." + std::to_wstring(generator() % 1000000000) + L".tmp";
-        const HANDLE file =
-            ::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                          attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            tempPath = candidate;
-            return file;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-            break;
-        }
-    }
-    tempPath.clear();
-    return INVALID_HANDLE_VALUE;
-}
-
-// Writes `text` to a temporary file beside `target` and moves it over
-// `target`. The move is made through to the disk before it returns.
-bool ReplaceFile(const std::wstring& target, DWORD attributes, std::string_view text) {
-    std::wstring tempPath;
-    TFileHandle temp(CreateTemporaryFile(target, attributes, tempPath));
-    if (!temp.IsOpen()) {
-        return false;
-    }
-    bool ok = WriteAll(temp.Get(), text) && ::FlushFileBuffers(temp.Get()) != 0;
-    ok = temp.Close() && ok;
-    ok = ok && ::MoveFileExW(tempPath.c_str(), target.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) {
-        ::DeleteFileW(tempPath.c_str());
-        return false;
-    }
-    return true;
-}
-
-// Sets the key in the file at `path`; false when the file cannot be written.
-bool UpdateProfileFile(const std::string& path, std::string_view section, std::string_view key,
-                       std::string_view value) {
-    std::wstring target;
-    if (!WidePath(path, target)) {
-        return false;
-    }
-    std::string text;
-    DWORD kept = 0;
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-            return false;
-        }
-    } else {
-        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-            return false;
-        }
-        // Opening for writing as well checks the user's access rights, and
-        // through a symbolic link the read-only attribute of its target.
-        TFileHandle file(OpenExisting(target, GENERIC_READ | GENERIC_WRITE));
-        BY_HANDLE_FILE_INFORMATION info;
-        if (!file.IsOpen() || !ReadDiskFile(file.Get(), text) ||
-            !::GetFileInformationByHandle(file.Get(), &info)) {
-            return false;
-        }
-        kept = info.dwFileAttributes & KeptAttributes;
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && !FinalPath(file.Get(), target)) {
-            return false;
-        }
-    }
-    return ReplaceFile(target, kept, ProfileTextWithValue(text, section, key, value));
-}
-
-#else
+#ifdef Q_OS_UNIX
 
 class TFileDescriptor {
 public:
@@ -241,175 +49,268 @@ public:
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
     int Get() const { return Fd; }
-    bool Close() {
-        const int fd = Fd;
-        Fd = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int Fd;
 };
 
-// Reads the whole of the file at `path`; false on any error.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        return false;
+// The links the kernel itself follows before it gives up.
+constexpr int MaxLinks = 40;
+
+// Follows the symbolic links of `path`, each only when the user or root
+// owns it. Returns the file they lead to, or the reason to stop.
+std::optional<TProfileRefusal> FollowLinks(QByteArray& path) {
+    for (int followed = 0;; ++followed) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return std::nullopt;
+        }
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+            return TProfileRefusal::ForeignLink;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (followed == MaxLinks || n <= 0 || static_cast<std::size_t>(n) == sizeof target) {
+            return TProfileRefusal::Unreadable;
+        }
+        QByteArray next(target, n);
+        if (!next.startsWith('/')) {
+            next.prepend(path.left(path.lastIndexOf('/') + 1));
+        }
+        path = next;
     }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+}
+
+// Reads the regular file at `path` without following a link (one swapped in
+// after FollowLinks fails to open) and without blocking on anything else.
+void ReadRegularFile(const QByteArray& path, TFound& found) {
+    const TFileDescriptor fd(
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
+    if (fd.Get() < 0) {
+        found.Exists = errno != ENOENT;
+        if (found.Exists) {
+            found.File.Refusal = TProfileRefusal::Unreadable;
+        }
+        return;
+    }
+    found.Exists = true;
+    struct stat& st = found.Stat;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        found.File.Refusal = TProfileRefusal::NotRegular;
+        return;
+    }
+    if (st.st_nlink > 1) {
+        found.File.Refusal = TProfileRefusal::HardLinks;
+        return;
+    }
+    // The file may grow while it is read: one byte past the limit tells.
+    std::string& text = found.File.Text;
+    text.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), ProfileFileMaxSize) +
+                1);
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t n = ::read(fd.Get(), text.data() + size, text.size() - size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+            text.clear();
+            found.File.Refusal = TProfileRefusal::Unreadable;
+            return;
         }
         if (n == 0) {
-            return true;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The file a write really replaces: the target of a symbolic link.
-std::string ResolvedPath(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string resolved(real);
-            std::free(real);
-            return resolved;
-        }
-    }
-    return path;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A temporary file beside `target`, created exclusively with `mode` (before
-// the umask). Returns the descriptor, or -1 with `tempPath` empty.
-int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& tempPath) {
-    const std::size_t slash = target.rfind('/');
-    const std::string prefix = slash == std::string::npos
-                                   ? "." + target
-                                   : target.substr(0, slash + 1) + "." + target.substr(slash + 1);
-    std::random_device seed;
-    std::mt19937_64 generator(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate =
-            prefix + "." + std::to_string(generator() % 1000000000) + ".tmp";
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            tempPath = candidate;
-            return fd;
-        }
-        if (errno != EEXIST) {
             break;
         }
-    }
-    tempPath.clear();
-    return -1;
-}
-
-void SyncDirectory(const std::string& directory) {
-    TFileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) {
-        ::fsync(dir.Get());
-    }
-}
-
-// Writes `text` to a temporary file beside `target` and renames it over
-// `target`. `existing` describes the file being replaced, if there is one.
-bool ReplaceFile(const std::string& target, const struct stat* existing, std::string_view text) {
-    std::string tempPath;
-    TFileDescriptor temp(
-        CreateTemporaryFile(target, existing ? existing->st_mode & 07777 : 0666, tempPath));
-    if (temp.Get() < 0) {
-        return false;
-    }
-    bool ok = true;
-    if (existing) {
-        // Root keeps the file with its owner. This is best effort: a file
-        // system without owners refuses, and the file is still written. The
-        // owner goes first because changing it clears set-id bits.
-        if (::geteuid() == 0 &&
-            (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
-            [[maybe_unused]] const int owned =
-                ::fchown(temp.Get(), existing->st_uid, existing->st_gid);
+        size += static_cast<std::size_t>(n);
+        if (size == text.size() && size <= ProfileFileMaxSize) {
+            text.resize(std::min(2 * size, ProfileFileMaxSize + 1));
         }
-        ok = ::fchmod(temp.Get(), existing->st_mode & 07777) == 0;
     }
-    ok = ok && WriteAll(temp.Get(), text) && ::fsync(temp.Get()) == 0;
-    ok = temp.Close() && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
+    text.resize(size);
+}
+
+TFound Find(const QString& path) {
+    TFound found;
+    QByteArray local = QFile::encodeName(path);
+    found.File.Refusal = FollowLinks(local);
+    found.Path = QFile::decodeName(local);
+    if (found.File.Refusal) {
+        found.Exists = true;
+        return found;
+    }
+    if (!IsRepresentable(local)) {
+        found.Exists = true;
+        found.File.Refusal = TProfileRefusal::Unreadable;
+        return found;
+    }
+    ReadRegularFile(local, found);
+    return found;
+}
+
+// The rules a file must pass before it is replaced, beyond being read: a
+// file without any write permission bit is read-only for root as well; the
+// user must be allowed to write it; its owner must stay, which only root can
+// arrange for another user's file.
+bool MayReplace(const TFound& found) {
+    const struct stat& st = found.Stat;
+    return (st.st_mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, QFile::encodeName(found.Path).constData(), W_OK, AT_EACCESS) ==
+               0 &&
+           (st.st_uid == ::geteuid() || ::geteuid() == 0);
+}
+
+// Extended attributes (and with them access control lists) of the old file
+// onto the new one, where the file systems allow.
+void CopyExtendedAttributes([[maybe_unused]] const QByteArray& from, [[maybe_unused]] int to) {
+#ifdef Q_OS_LINUX
+    const ssize_t listSize = ::llistxattr(from.constData(), nullptr, 0);
+    if (listSize <= 0) {
+        return;
+    }
+    std::string names(static_cast<std::size_t>(listSize), '\0');
+    const ssize_t n = ::llistxattr(from.constData(), names.data(), names.size());
+    names.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        const ssize_t valueSize = ::lgetxattr(from.constData(), name, nullptr, 0);
+        if (valueSize < 0) {
+            continue;
+        }
+        std::string value(static_cast<std::size_t>(valueSize), '\0');
+        const ssize_t got = ::lgetxattr(from.constData(), name, value.data(), value.size());
+        if (got >= 0) {
+            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
+        }
+    }
+#endif
+}
+
+// The new file takes the old one's owner, group, permission bits and
+// extended attributes. The owner goes first, as changing it clears set-id
+// bits; a group the user may not give is left as it falls.
+bool KeepFileProperties(const TFound& found, int fd) {
+    const struct stat& st = found.Stat;
+    [[maybe_unused]] const int owned =
+        ::fchown(fd, st.st_uid == ::geteuid() ? static_cast<uid_t>(-1) : st.st_uid, st.st_gid);
+    if (::fchmod(fd, st.st_mode & 07777) != 0) {
         return false;
     }
-    SyncDirectory(DirectoryOf(target));
+    CopyExtendedAttributes(QFile::encodeName(found.Path), fd);
     return true;
 }
 
-// Sets the key in the file at `path`; false when the file cannot be written.
-bool UpdateProfileFile(const std::string& path, std::string_view section, std::string_view key,
-                       std::string_view value) {
-    const std::string target = ResolvedPath(path);
-    struct stat st;
-    std::string text;
-    const struct stat* existing = nullptr;
-    if (::stat(target.c_str(), &st) == 0) {
-        const bool writable = S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 &&
-                              ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
-        if (!writable || !ReadWholeFile(target, text)) {
-            return false;
-        }
-        existing = &st;
-    } else if (errno != ENOENT) {
-        return false;
+bool IsOwnedByUser(const QFileInfo& info) {
+    return info.ownerId() == ::geteuid();
+}
+
+#else
+
+TFound Find(const QString& path) {
+    TFound found;
+    const QFileInfo info(path);
+    found.Path = info.isSymLink() ? info.symLinkTarget() : path;
+    found.Exists = info.exists() || info.isSymLink();
+    if (!found.Exists) {
+        return found;
     }
-    return ReplaceFile(target, existing, ProfileTextWithValue(text, section, key, value));
+    QFile file(found.Path);
+    if (!info.isFile()) {
+        found.File.Refusal = TProfileRefusal::NotRegular;
+    } else if (info.size() > static_cast<qint64>(ProfileFileMaxSize)) {
+        found.File.Refusal = TProfileRefusal::TooLarge;
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        found.File.Refusal = TProfileRefusal::Unreadable;
+    } else {
+        found.File.Text = file.read(ProfileFileMaxSize + 1).toStdString();
+    }
+    return found;
+}
+
+bool MayReplace(const TFound& found) {
+    return QFileInfo(found.Path).isWritable();
+}
+
+bool KeepFileProperties(const TFound&, int) {
+    return true;
+}
+
+bool IsOwnedByUser(const QFileInfo&) {
+    return true;
 }
 
 #endif
 
-} // namespace
-
-std::string ReadProfileString(const std::string& path, std::string_view section,
-                              std::string_view key) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        return {};
+// Checks that hold on every system, after the file was found and read.
+TFound Examine(const QString& path) {
+    TFound found = Find(path);
+    TProfileFile& file = found.File;
+    if (!file.Refusal && file.Text.size() > ProfileFileMaxSize) {
+        file.Refusal = TProfileRefusal::TooLarge;
+    } else if (!file.Refusal && IsUtf16Text(file.Text)) {
+        file.Refusal = TProfileRefusal::Utf16;
     }
-    return ProfileTextValue(text, section, key);
+    if (file.Refusal) {
+        file.Text.clear();
+    }
+    return found;
 }
 
-void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
-    RequireWritableProfileEntry(section, key, value);
-    if (!UpdateProfileFile(path, section, key, value)) {
-        throw EIniFileException(path);
+bool Replace(const TFound& found, const std::string& text) {
+    QSaveFile file(found.Path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
     }
+    // A short write into QSaveFile's buffer shows only when it is flushed, and
+    // commit() does not report a failed flush: flush first.
+    const bool ok = (!found.Exists || KeepFileProperties(found, file.handle())) &&
+                    file.write(text.data(), static_cast<qint64>(text.size())) ==
+                        static_cast<qint64>(text.size()) &&
+                    file.flush();
+    if (!ok) {
+        file.cancelWriting();
+    }
+    return file.commit();
+}
+
+// A write killed half-way leaves its temporary file: QSaveFile names it
+// "<name>.XXXXXX" beside the file, and earlier versions of the program
+// ".<name>.<digits>.tmp". Those the user owns are removed once they are a
+// minute old, so that a copy of the program writing at the same moment
+// keeps its own.
+void RemoveStaleTemporaryFiles(const QString& path) {
+    const QFileInfo target(path);
+    const QString name = QRegularExpression::escape(target.fileName());
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        name + QStringLiteral("\\.[A-Za-z0-9]{6}|\\.") + name + QStringLiteral("\\.[0-9]+\\.tmp")));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList entries =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (pattern.match(entry.fileName()).hasMatch() && IsOwnedByUser(entry) &&
+            entry.lastModified().toUTC() < stale) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
+} // namespace
+
+TProfileFile ReadProfileFile(const QString& path) {
+    return Examine(path).File;
+}
+
+void UpdateProfileFile(const QString& path, std::span<const TProfileEntry> entries) {
+    for (const TProfileEntry& entry : entries) {
+        RequireWritableProfileEntry(entry.Section, entry.Key, entry.Value);
+    }
+    const TFound found = Examine(path);
+    if (found.File.Refusal || (found.Exists && !MayReplace(found))) {
+        throw EIniFileException(path.toStdString());
+    }
+    // A file the next start would refuse is not written either.
+    const std::string text = ProfileTextWithValues(found.File.Text, entries);
+    if (text.size() > ProfileFileMaxSize || !Replace(found, text)) {
+        throw EIniFileException(path.toStdString());
+    }
+    RemoveStaleTemporaryFiles(found.Path);
 }

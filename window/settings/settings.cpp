@@ -1,17 +1,78 @@
 #include "settings.h"
 
-#include "ini_file.h"
-
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace {
 
 const QString Section = QStringLiteral("Options");
+const QString FileName = QStringLiteral("Tidora.ini");
+
+// The running executable's path as the system knows it, without a round
+// trip through QString.
+QByteArray ExecutablePath() {
+#ifdef Q_OS_LINUX
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof path) {
+        return QByteArray(path, n);
+    }
+#endif
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
+}
+
+QString RefusalReason(TProfileRefusal refusal) {
+    switch (refusal) {
+    case TProfileRefusal::ForeignLink:
+        return QStringLiteral("ほかのユーザーのシンボリックリンクです");
+    case TProfileRefusal::NotRegular:
+        return QStringLiteral("通常のファイルではありません");
+    case TProfileRefusal::TooLarge:
+        return QStringLiteral("1 MiB を超えています");
+    case TProfileRefusal::Utf16:
+        return QStringLiteral("UTF-16 で書かれています");
+    case TProfileRefusal::HardLinks:
+        return QStringLiteral("ほかの名前 (ハードリンク) があります");
+    case TProfileRefusal::Unreadable:
+        break;
+    }
+    return QStringLiteral("読み取れません");
+}
 
 } // namespace
 
+QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder) {
+    const QByteArray folder = executable.left(executable.lastIndexOf('/') + 1);
+    const QString beside = QFile::decodeName(folder);
+    if (!folder.isEmpty() && QFile::encodeName(beside) == folder) {
+        const QFileInfo file(beside + FileName);
+        if (file.exists() || file.isSymLink() || QFileInfo(beside).isWritable()) {
+            return file.filePath();
+        }
+    }
+    QDir().mkpath(configFolder);
+    return QDir(configFolder).filePath(FileName);
+}
+
 QString SettingsFilePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Tidora.ini");
+    return SettingsFilePathFor(ExecutablePath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+std::optional<QString> SettingsRefusal(const QString& iniPath) {
+    const std::optional<TProfileRefusal> refusal = TIniFile(iniPath).Refusal();
+    if (!refusal) {
+        return std::nullopt;
+    }
+    return iniPath + QStringLiteral(" を使えません (") + RefusalReason(*refusal) +
+           QStringLiteral(")。既定の設定で始め、このファイルには書き込みません");
 }
 
 TSettings ReadSettings(const QString& iniPath) {
@@ -26,12 +87,17 @@ TSettings ReadSettings(const QString& iniPath) {
     return settings;
 }
 
+TIniBatch SettingsBatch(const TSettings& settings) {
+    TIniBatch batch;
+    batch.WriteInteger(Section, QStringLiteral("Top"), settings.Top);
+    batch.WriteInteger(Section, QStringLiteral("Left"), settings.Left);
+    batch.WriteBool(Section, QStringLiteral("OnStayTop"), settings.OnStayTop);
+    batch.WriteBool(Section, QStringLiteral("OnStayBottom"), settings.OnStayBottom);
+    return batch;
+}
+
 void WriteSettings(const QString& iniPath, const TSettings& settings) {
-    TIniFile ini(iniPath);
-    ini.WriteInteger(Section, QStringLiteral("Top"), settings.Top);
-    ini.WriteInteger(Section, QStringLiteral("Left"), settings.Left);
-    ini.WriteBool(Section, QStringLiteral("OnStayTop"), settings.OnStayTop);
-    ini.WriteBool(Section, QStringLiteral("OnStayBottom"), settings.OnStayBottom);
+    TIniFile(iniPath).UpdateFile(SettingsBatch(settings));
 }
 
 bool IsPlaceVisible(const QPoint& topLeft, const QSize& size,

@@ -1,8 +1,11 @@
 // The widget's settings: the window's place and its layering marks, kept in
-// "Tidora.ini" beside the executable, section "Options".
+// "Tidora.ini", section "Options".
 #pragma once
 
+#include "ini_file.h"
+
 #include <cstdint>
+#include <optional>
 
 #include <QList>
 #include <QPoint>
@@ -21,18 +24,35 @@ struct TSettings {
     bool operator==(const TSettings&) const = default;
 };
 
-// "Tidora.ini" in the directory of the running executable. Needs the
-// application object.
+// Where the settings of the executable at `executable` (its local file name
+// bytes) live: "Tidora.ini" beside it when that file exists there or the
+// folder may be written. Otherwise, and when the folder's name has no exact
+// QString form (bytes that are not UTF-8), "Tidora.ini" in `configFolder`,
+// which is created if it is missing.
+QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder);
+
+// SettingsFilePathFor the running executable, from its real location, and
+// the user's configuration folder for the application. Needs the application
+// object.
 QString SettingsFilePath();
 
+// The message of the error box when the file at `iniPath` is refused
+// (TIniFile::Refusal): it names the file and the reason, and says that the
+// defaults are used and the file will not be written. nullopt when the file
+// is usable or missing.
+std::optional<QString> SettingsRefusal(const QString& iniPath);
+
 // Reads Top, Left, OnStayTop and OnStayBottom, in this order. Never fails: a
-// missing or unreadable file gives the defaults.
+// missing, unreadable or refused file gives the defaults.
 TSettings ReadSettings(const QString& iniPath);
 
-// Writes Top, Left, OnStayTop and OnStayBottom, in this order, each by an
-// atomic replacement of the file. The first write that fails throws
-// EIniFileException ("<iniPath> に書き込めません") and the rest are not
-// written.
+// Top, Left, OnStayTop and OnStayBottom in section "Options", in this order.
+// Other sections written with them go into the same batch.
+TIniBatch SettingsBatch(const TSettings& settings);
+
+// Writes SettingsBatch(settings) in one replacement of the file. Throws
+// EIniFileException ("<iniPath> に書き込めません") when it cannot be written;
+// then the file is unchanged.
 void WriteSettings(const QString& iniPath, const TSettings& settings);
 
 // Whether any part of a window of `size` with its top-left corner at
