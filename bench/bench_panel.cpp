@@ -6,6 +6,7 @@
 #include "image_list.h"
 #include "tide_panel.h"
 #include "vector_state_dirt.h"
+#include "window_fonts.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -18,9 +19,7 @@ namespace {
 
 void BM_DrawTidePanel(benchmark::State& state) {
     const TImageList images;
-    QFont font(QStringLiteral("ＭＳ 明朝"));
-    font.setPixelSize(16);
-    font.setBold(true);
+    const QFont font = WindowFont(MinchoFace, 16, true);
     QImage window(289, 199, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::black);
     QDate date(2000, 1, 1);
@@ -43,7 +42,7 @@ BENCHMARK(BM_DrawTidePanel)->ArgName("dirty")->Arg(0)->Arg(1)->Unit(benchmark::k
 int main(int argc, char** argv) {
     UseOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    RegisterFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,13 @@
 #include "Application.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
+#include <cstdio>
+
 #include "tidora_version.h"
+#include "window_fonts.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tidora"));
@@ -16,7 +18,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     icon.addFile(QStringLiteral(":/icon/tidora-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icon/tidora-256.png"), QSize(256, 256));
     setWindowIcon(icon);
-    RegisterFontSubstitutes();
+    if (!RegisterFontSubstitutes()) {
+        std::fprintf(stderr,
+                     "tidora: no installed font has Japanese characters; install the Debian "
+                     "package %s\n",
+                     JapaneseFontPackage);
+    }
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -34,13 +41,6 @@ void PreferX11OnWayland() {
         !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-}
-
-void RegisterFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
 }
 
 QString WithFullStop(const QString& message) {

@@ -27,9 +27,6 @@ public:
 // the application object is made.
 void PreferX11OnWayland();
 
-// Maps the font faces the window names to faces installed on this system.
-void RegisterFontSubstitutes();
-
 // The message as the error box shows it: a full stop is added when the last
 // character sorts after ".".
 QString WithFullStop(const QString& message);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "colors.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ private:
 
 TMonthCalendar::TMonthCalendar(QWidget* parent)
     : QCalendarWidget(parent), CalColors{clBlack, clWhite, clTeal, clYellow, clBlack, clGray} {
-    QFont face(QStringLiteral("ＭＳ Ｐゴシック"));
-    face.setPixelSize(16);
-    face.setBold(false);
-    setFont(face);
+    setFont(WindowFont(PGothicFace, 16, false));
     setLocale(JapaneseLocale());
     setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));

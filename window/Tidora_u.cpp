@@ -33,6 +33,7 @@
 #include "settings.h"
 #include "tide_panel.h"
 #include "tidora_version.h"
+#include "window_fonts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -58,14 +59,6 @@ constexpr std::array<TPlace, 10> FormLayout{{
     {"Label3", {7, 91, 56, 12}, true},
     {"Edit1", {8, 104, 230, 16}, false},
 }};
-
-// A font given as face, character height in pixels and weight.
-QFont Face(const char* family, int pixelHeight, bool bold) {
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
 
 void SetColors(QWidget* widget, const QColor& back, const QColor& text) {
     QPalette pal = widget->palette();
@@ -97,7 +90,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("タイドラ"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(Face("ＭＳ 明朝", 16, true));
+    setFont(WindowFont(MinchoFace, 16, true));
     SetColors(this, clBlack, clWhite);
     BuildControls();
     BuildPopupMenu();
@@ -131,10 +124,10 @@ void TForm1::BuildControls() {
     Label5 =
         MakeLabel(Panel1, "Label5", QStringLiteral("Version ") + QString::fromUtf8(VersionText),
                   Qt::AlignRight | Qt::AlignTop, clNavy);
-    Label5->setFont(Face("Times New Roman", 11, false));
+    Label5->setFont(WindowFont(SerifFace, 11, false));
     Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("© 2026 Tidora contributors"),
                        Qt::AlignLeft | Qt::AlignTop, clBlack);
-    Label4->setFont(Face("Times New Roman", 12, false));
+    Label4->setFont(WindowFont(SerifFace, 12, false));
     SetColors(Label4, clBlack, clYellow);
 
     Bevel1 = new TBevel(Panel1);
@@ -145,14 +138,14 @@ void TForm1::BuildControls() {
     SpeedButton1->setText(QStringLiteral("了解"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setFont(Face("ＭＳ 明朝", 13, false));
+    SpeedButton1->setFont(WindowFont(MinchoFace, 13, false));
     SetColors(SpeedButton1, clBlack, clWhite);
     SpeedButton1->setAutoFillBackground(false);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 
     Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("HomePage:"), Qt::AlignLeft | Qt::AlignTop,
                        clBlack);
-    Label3->setFont(Face("Times New Roman", 12, false));
+    Label3->setFont(WindowFont(SerifFace, 12, false));
     SetColors(Label3, clBlack, clAqua);
 
     Edit1 = new QLineEdit(QStringLiteral(TIDORA_HOMEPAGE), Panel1);
@@ -160,7 +153,7 @@ void TForm1::BuildControls() {
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
     Edit1->setTextMargins(0, 0, 0, 0);
-    Edit1->setFont(Face("Times New Roman", 12, false));
+    Edit1->setFont(WindowFont(SerifFace, 12, false));
     SetColors(Edit1, clBlack, clAqua);
 }
 
