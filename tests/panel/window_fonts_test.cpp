@@ -1,6 +1,6 @@
 // The installed families drawn for the window's faces, on this system and on
-// systems with fewer fonts. The suites named Fonts* expect the font
-// configuration that CTest gives their own run (see CMakeLists.txt).
+// systems with fewer fonts. Each suite expects the font configuration that
+// CTest gives its own run (see CMakeLists.txt).
 #include "window_fonts.h"
 
 #include <QFontInfo>
