@@ -1,0 +1,155 @@
+// Constituents: speeds as NOAA publishes them, the nodal corrections against
+// the independent trigonometric series of the IHO, and every spelling of a
+// name in the shipped data understood.
+#include "constituents.h"
+#include "station_data.h"
+#include "tides.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace {
+
+TEST(Constituents, SpeedsAreThePublishedOnes) {
+    const std::pair<const char*, double> published[] = {
+        {"M2", 28.9841042},  {"S2", 30.0},         {"N2", 28.4397295},   {"K1", 15.0410686},
+        {"M4", 57.9682084},  {"O1", 13.9430356},   {"M6", 86.9523127},   {"MK3", 44.0251729},
+        {"S4", 60.0},        {"MN4", 57.4238337},  {"NU2", 28.5125831},  {"S6", 90.0},
+        {"MU2", 27.9682084}, {"2N2", 27.8953548},  {"OO1", 16.1391017},  {"LAM2", 29.4556253},
+        {"S1", 15.0},        {"M1", 14.4966939},   {"J1", 15.5854433},   {"MM", 0.5443747},
+        {"SSA", 0.0821373},  {"SA", 0.0410686},    {"MSF", 1.0158958},   {"MF", 1.0980331},
+        {"RHO", 13.4715145}, {"Q1", 13.3986609},   {"T2", 29.9589333},   {"R2", 30.0410667},
+        {"2Q1", 12.8542862}, {"P1", 14.9589314},   {"2SM2", 31.0158958}, {"M3", 43.4761563},
+        {"L2", 29.5284789},  {"2MK3", 42.9271398}, {"K2", 30.0821373},   {"M8", 115.9364166},
+        {"MS4", 58.9841042}, {"MKS2", 29.0662415}, {"2MS6", 87.9682084},
+    };
+    for (const auto& [name, speed] : published) {
+        const auto c = tides::constituentNamed(name);
+        ASSERT_TRUE(c.has_value()) << name;
+        EXPECT_NEAR(tides::speedOf(*c), speed, 5e-7) << name;
+    }
+}
+
+// The IHO's series in the longitude of the moon's node, N (degrees).
+struct Series {
+    const char* name;
+    double f[4]; // 1, cos N, cos 2N, cos 3N
+    double u[3]; // sin N, sin 2N, sin 3N
+    double fTolerance;
+};
+
+TEST(Constituents, NodalCorrectionsFollowTheNodeAsTheSeriesDo) {
+    const Series series[] = {
+        {"M2", {1.0004, -0.0373, 0.0002, 0}, {-2.14, 0, 0}, 0.003},
+        {"K1", {1.0060, 0.1150, -0.0088, 0.0006}, {-8.86, 0.68, -0.07}, 0.005},
+        {"O1", {1.0089, 0.1871, -0.0147, 0.0014}, {10.80, -1.34, 0.19}, 0.005},
+        {"K2", {1.0241, 0.2863, 0.0083, -0.0015}, {-17.74, 0.68, -0.04}, 0.006},
+        {"Mf", {1.043, 0.414, 0, 0}, {-23.74, 2.68, -0.38}, 0.012},
+        {"Mm", {1.0, -0.130, 0, 0}, {0, 0, 0}, 0.005},
+        {"N2", {1.0004, -0.0373, 0.0002, 0}, {-2.14, 0, 0}, 0.003},
+    };
+    constexpr double rad = std::numbers::pi / 180;
+    // Twenty years in steps of about 95 days: the node goes round once.
+    for (double jd = 2451545.0; jd < 2451545.0 + 20 * 365.25; jd += 95.3) {
+        const tides::Astronomy a = tides::astronomyAt(jd);
+        const double n = a.n * rad;
+        for (const Series& s : series) {
+            SCOPED_TRACE(std::string(s.name) + " at N = " + std::to_string(a.n));
+            const auto corr = tides::nodalOf(*tides::constituentNamed(s.name), a);
+            const double f =
+                s.f[0] + s.f[1] * std::cos(n) + s.f[2] * std::cos(2 * n) + s.f[3] * std::cos(3 * n);
+            const double u =
+                s.u[0] * std::sin(n) + s.u[1] * std::sin(2 * n) + s.u[2] * std::sin(3 * n);
+            EXPECT_NEAR(corr.f, f, s.fTolerance);
+            EXPECT_NEAR(std::remainder(corr.u - u, 360.0), 0.0, 0.35);
+        }
+    }
+}
+
+TEST(Constituents, SpellingsOfOneConstituentShareItsModel) {
+    const std::vector<std::vector<const char*>> groups = {
+        {"SIGMA1", "sigma1", "SGM"},
+        {"RHO1", "rho1", "RHO"},
+        {"LAMBDA2", "lambda2", "LAM2"},
+        {"EPS2", "eps2", "EP2"},
+        {"SA", "Sa", "SA_KV"},
+        {"S1", "S1_KV"},
+        {"MM", "Mm"},
+        {"MSQM", "MSqm"},
+        {"ALPHA1", "ALP1"},
+        {"OQ2", "OQ2_KV"},
+        {"MKS2", "3N2"},
+        {"NU2", "nu2"},
+    };
+    for (const auto& group : groups) {
+        const auto first = tides::constituentNamed(group[0]);
+        ASSERT_TRUE(first.has_value()) << group[0];
+        for (const char* other : group) {
+            const auto c = tides::constituentNamed(other);
+            ASSERT_TRUE(c.has_value()) << other;
+            EXPECT_EQ(c->doodson, first->doodson) << other;
+            EXPECT_EQ(c->nodal.size(), first->nodal.size()) << other;
+        }
+    }
+}
+
+TEST(Constituents, CompoundNamesAddUpToTheirSpecies) {
+    // name, equivalent sum of base constituents written out
+    const std::pair<const char*, std::vector<std::pair<const char*, int>>> cases[] = {
+        {"MSF", {{"S2", 1}, {"M2", -1}}},
+        {"2MK3", {{"M2", 2}, {"K1", -1}}},
+        {"MKS2", {{"M2", 1}, {"K2", 1}, {"S2", -1}}},
+        {"2MS8", {{"M2", 2}, {"S2", 2}}},
+        {"MSKO7", {{"M2", 1}, {"S2", 1}, {"K2", 1}, {"O1", 1}}},
+        {"2SNMK2", {{"S2", 2}, {"N2", 1}, {"M2", -1}, {"K2", -1}}},
+        {"3MP5", {{"M2", 3}, {"P1", -1}}},
+        {"KP1", {{"K2", 1}, {"P1", -1}}},
+    };
+    const tides::Astronomy a = tides::astronomyAt(2461000.25);
+    for (const auto& [name, members] : cases) {
+        SCOPED_TRACE(name);
+        const auto c = tides::constituentNamed(name);
+        ASSERT_TRUE(c.has_value());
+        double v = 0, u = 0, f = 1, speed = 0;
+        for (const auto& [member, k] : members) {
+            const auto m = *tides::constituentNamed(member);
+            v += k * tides::argumentOf(m, a);
+            speed += k * tides::speedOf(m);
+            const auto n = tides::nodalOf(m, a);
+            u += k * n.u;
+            f *= std::pow(n.f, std::abs(k));
+        }
+        EXPECT_NEAR(tides::speedOf(*c), speed, 1e-9);
+        EXPECT_NEAR(std::remainder(tides::argumentOf(*c, a) - v, 360.0), 0.0, 1e-6);
+        EXPECT_NEAR(tides::nodalOf(*c, a).u, u, 1e-9);
+        EXPECT_NEAR(tides::nodalOf(*c, a).f, f, 1e-12);
+    }
+}
+
+TEST(Constituents, EveryNameInTheShippedDataIsModelled) {
+    std::set<std::string> unknown;
+    std::size_t names = 0;
+    for (const tides::StationSource& s : tides::stationTable().sources) {
+        for (const tides::Harmonic& h : s.harmonics) {
+            ++names;
+            if (!tides::constituentNamed(h.name)) {
+                unknown.insert(h.name);
+            }
+        }
+    }
+    EXPECT_GT(names, 0u);
+    EXPECT_TRUE(unknown.empty()) << *unknown.begin();
+}
+
+TEST(Constituents, AnUnknownNameIsReportedAndTheRestStillPredict) {
+    const tides::Predictor withUnknown({{"M2", 1.2, 40}, {"XQ7", 0.5, 0}, {"K1", 0.3, 10}}, 0);
+    const tides::Predictor known({{"M2", 1.2, 40}, {"K1", 0.3, 10}}, 0);
+    EXPECT_EQ(withUnknown.unknownConstituents(), std::vector<std::string>{"XQ7"});
+    const tides::Instant t{std::chrono::seconds{1767225600}};
+    EXPECT_EQ(withUnknown.heightAt(t), known.heightAt(t));
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// High and low waters: every turning point of the curve, found to the
+// second and the millimetre, including double lows, and none lost or doubled
+// where one range ends and the next begins.
+#include "tides.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using tides::Extreme;
+using tides::Instant;
+
+Instant at(std::int64_t s) {
+    return Instant{std::chrono::seconds{s}};
+}
+
+constexpr std::int64_t jan2026 = 1767225600; // 2026-01-01 00:00 UTC
+
+// A shallow-water port: the quarter-diurnal overtide is strong enough to
+// split every low water in two, on a mixed diurnal inequality.
+const std::vector<tides::Harmonic> doubleLows = {
+    {"M2", 1.0, 0.0}, {"M4", 0.4, 0.0}, {"S2", 0.1, 20.0}, {"K1", 0.05, 100.0}, {"M6", 0.02, 30.0},
+};
+
+// Turning points found by brute force: the curve every 5 seconds.
+std::vector<Extreme> scanned(const tides::Predictor& p, std::int64_t from, std::int64_t to) {
+    std::vector<Extreme> found;
+    double before = p.heightAt(at(from - 5));
+    double now = p.heightAt(at(from));
+    for (std::int64_t t = from; t < to; t += 5) {
+        const double next = p.heightAt(at(t + 5));
+        if ((now > before && now >= next) || (now < before && now <= next)) {
+            found.push_back({at(t), now > before, now});
+        }
+        before = now;
+        now = next;
+    }
+    return found;
+}
+
+TEST(Extremes, EveryTurningPointIsFoundToHalfAMinuteAndAMillimetre) {
+    struct Case {
+        const char* name;
+        std::vector<tides::Harmonic> harmonics;
+    };
+    const Case cases[] = {
+        {"double lows", doubleLows},
+        {"diurnal", {{"K1", 0.6, 10.0}, {"O1", 0.45, 350.0}, {"M2", 0.08, 0.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tides::Predictor p(c.harmonics, 1.0);
+        const std::int64_t from = jan2026 + 5 * 3600;
+        const std::int64_t to = from + 4 * 86400;
+        const auto expected = scanned(p, from, to);
+        const auto found = p.extremes(at(from), at(to));
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].high, expected[i].high);
+            EXPECT_LE(std::abs((found[i].time - expected[i].time).count()), 30);
+            EXPECT_NEAR(found[i].height, expected[i].height, 0.001);
+            EXPECT_NEAR(found[i].height, p.heightAt(found[i].time), 1e-6);
+        }
+    }
+}
+
+TEST(Extremes, DoubleLowWatersAreBothReported) {
+    const tides::Predictor p(doubleLows, 1.0);
+    const auto found = p.extremes(at(jan2026), at(jan2026 + 2 * 86400));
+    // The stand between two lows is a high water below mean sea level,
+    // with a low water on either side a few hours apart.
+    int stands = 0;
+    for (std::size_t i = 1; i + 1 < found.size(); ++i) {
+        EXPECT_NE(found[i].high, found[i + 1].high);
+        if (found[i].high && found[i].height < 1.0) {
+            ++stands;
+            EXPECT_FALSE(found[i - 1].high);
+            EXPECT_FALSE(found[i + 1].high);
+            EXPECT_LT(found[i + 1].time - found[i - 1].time, std::chrono::hours{5});
+        }
+    }
+    EXPECT_GE(stands, 3);
+}
+
+TEST(Extremes, RangeEndsNeitherLoseNorRepeatATurningPoint) {
+    const tides::Predictor p(doubleLows, 0.0);
+    const std::int64_t from = jan2026;
+    const std::int64_t to = jan2026 + 3 * 86400;
+    const auto whole = p.extremes(at(from), at(to));
+    ASSERT_FALSE(whole.empty());
+    std::vector<std::int64_t> splits = {from + 86400, from + 86400 - 1, from + 40000};
+    for (const Extreme& e : whole) {
+        const auto t = e.time.time_since_epoch().count();
+        splits.insert(splits.end(), {t, t + 1, t - 299, t + 301});
+    }
+    for (const std::int64_t mid : splits) {
+        SCOPED_TRACE(mid);
+        auto joined = p.extremes(at(from), at(mid));
+        const auto second = p.extremes(at(mid), at(to));
+        joined.insert(joined.end(), second.begin(), second.end());
+        ASSERT_EQ(joined.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(joined[i].time, whole[i].time);
+            EXPECT_EQ(joined[i].high, whole[i].high);
+        }
+    }
+    // A range of one second holds exactly the turning point at its start.
+    for (const Extreme& e : whole) {
+        const auto one = p.extremes(e.time, e.time + std::chrono::seconds{1});
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(one[0].time, e.time);
+    }
+    EXPECT_TRUE(p.extremes(at(to), at(from)).empty());
+}
+
+TEST(Extremes, SubordinateCurvePassesThroughItsHighAndLowWaters) {
+    const tides::Station* brunswick = tides::findStation("noaa/8417527");
+    ASSERT_NE(brunswick, nullptr);
+    ASSERT_TRUE(brunswick->subordinate);
+    const tides::Predictor p(*brunswick);
+    const auto found = p.extremes(at(jan2026), at(jan2026 + 2 * 86400));
+    ASSERT_GE(found.size(), 6u);
+    for (std::size_t i = 0; i + 1 < found.size(); ++i) {
+        EXPECT_NE(found[i].high, found[i + 1].high);
+        EXPECT_NEAR(p.heightAt(found[i].time), found[i].height, 1e-9);
+        const auto middle = found[i].time + (found[i + 1].time - found[i].time) / 2;
+        EXPECT_NEAR(p.heightAt(middle), (found[i].height + found[i + 1].height) / 2, 1e-3);
+    }
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The engine against high and low waters computed by an independent
+// implementation from the same harmonic constants (tools/tides-fixture/):
+// a NOAA reference station, a Japanese gauge and a subordinate station.
+#include "station_data.h"
+#include "tides.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using tides::Extreme;
+using tides::Instant;
+
+struct Window {
+    std::int64_t from = 0, to = 0;
+    std::vector<Extreme> extremes;
+};
+
+struct ReferenceStation {
+    std::string id;
+    double datum = 0;
+    std::vector<tides::Harmonic> harmonics;
+    bool subordinate = false;
+    tides::Offsets offsets;
+    std::vector<Window> windows;
+};
+
+Instant at(std::int64_t s) {
+    return Instant{std::chrono::seconds{s}};
+}
+
+std::vector<ReferenceStation> readReference() {
+    std::ifstream in(TIDES_REFERENCE_FILE);
+    std::vector<ReferenceStation> stations;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "station") {
+            stations.emplace_back();
+            words >> stations.back().id >> stations.back().datum;
+        } else if (kind == "harmonic") {
+            tides::Harmonic h;
+            words >> h.name >> h.amplitude >> h.phase;
+            stations.back().harmonics.push_back(h);
+        } else if (kind == "offsets") {
+            tides::Offsets& o = stations.back().offsets;
+            std::string type;
+            words >> o.highMinutes >> o.lowMinutes >> o.highHeight >> o.lowHeight >> type;
+            o.ratio = type == "ratio";
+            stations.back().subordinate = true;
+        } else if (kind == "window") {
+            Window w;
+            words >> w.from >> w.to;
+            stations.back().windows.push_back(w);
+        } else if (kind == "extreme") {
+            std::int64_t t = 0;
+            std::string which;
+            double height = 0;
+            words >> t >> which >> height;
+            stations.back().windows.back().extremes.push_back({at(t), which == "high", height});
+        }
+    }
+    return stations;
+}
+
+// Subordinate corrections applied to reference extremes, as NOAA defines them.
+std::vector<Extreme> corrected(std::vector<Extreme> list, const tides::Offsets& o) {
+    for (Extreme& e : list) {
+        e.time += std::chrono::minutes{e.high ? o.highMinutes : o.lowMinutes};
+        const double k = e.high ? o.highHeight : o.lowHeight;
+        e.height = o.ratio ? e.height * k : e.height + k;
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Extreme& a, const Extreme& b) { return a.time < b.time; });
+    return list;
+}
+
+TEST(Reference, HighAndLowWatersAgreeWithAnIndependentPrediction) {
+    const auto stations = readReference();
+    ASSERT_EQ(stations.size(), 3u);
+    for (const ReferenceStation& s : stations) {
+        SCOPED_TRACE(s.id);
+        const tides::Predictor predictor(s.harmonics, s.datum);
+        EXPECT_TRUE(predictor.unknownConstituents().empty());
+        for (const Window& w : s.windows) {
+            ASSERT_FALSE(w.extremes.empty());
+            // A day either side, so that subordinate offsets cannot push an
+            // extreme out of reach.
+            auto mine = predictor.extremes(at(w.from - 86400), at(w.to + 86400));
+            if (s.subordinate) {
+                mine = corrected(mine, s.offsets);
+            }
+            for (const Extreme& expected : w.extremes) {
+                const auto near = std::min_element(
+                    mine.begin(), mine.end(), [&](const Extreme& a, const Extreme& b) {
+                        return std::abs((a.time - expected.time).count()) <
+                               std::abs((b.time - expected.time).count());
+                    });
+                ASSERT_NE(near, mine.end());
+                SCOPED_TRACE(expected.time.time_since_epoch().count());
+                EXPECT_EQ(near->high, expected.high);
+                EXPECT_LE(std::abs((near->time - expected.time).count()), 120);
+                EXPECT_NEAR(near->height, expected.height, 0.02);
+            }
+        }
+    }
+}
+
+// The same stations through the shipped data: same constants, same datum,
+// and for the subordinate one the offsets applied by the predictor itself.
+TEST(Reference, ShippedStationsPredictTheSameAsTheirConstants) {
+    for (const ReferenceStation& s : readReference()) {
+        SCOPED_TRACE(s.id);
+        const tides::Station* station = tides::findStation(s.id);
+        ASSERT_NE(station, nullptr);
+        EXPECT_EQ(station->subordinate, s.subordinate);
+        const tides::Predictor shipped(*station);
+        const tides::Predictor fromConstants(s.harmonics, s.datum);
+        for (const Window& w : s.windows) {
+            auto expected = fromConstants.extremes(at(w.from - 86400), at(w.to + 86400));
+            if (s.subordinate) {
+                expected = corrected(expected, s.offsets);
+            }
+            std::erase_if(expected, [&](const Extreme& e) {
+                return e.time < at(w.from) || e.time >= at(w.to);
+            });
+            const auto actual = shipped.extremes(at(w.from), at(w.to));
+            ASSERT_EQ(actual.size(), expected.size());
+            for (std::size_t i = 0; i < actual.size(); ++i) {
+                EXPECT_EQ(actual[i].time, expected[i].time);
+                EXPECT_EQ(actual[i].high, expected[i].high);
+                EXPECT_NEAR(actual[i].height, expected[i].height, 1e-5);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The shipped station table: lookup, search, nearest stations, what was
+// left out, and the reader's refusal of a damaged table.
+#include "station_data.h"
+#include "tides.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+TEST(Stations, LookupIsByExactId) {
+    const tides::Station* kagoshima = tides::findStation("ticon/kagoshima-ma42-jpn-jodc_jma");
+    ASSERT_NE(kagoshima, nullptr);
+    EXPECT_EQ(kagoshima->name, "Kagoshima");
+    EXPECT_EQ(kagoshima->country, "JP");
+    EXPECT_EQ(kagoshima->timeZone, "Asia/Tokyo");
+    EXPECT_EQ(kagoshima->datumName, "NLLW");
+    EXPECT_NEAR(kagoshima->datumBelowMsl, 1.56, 0.005);
+    EXPECT_NEAR(kagoshima->latitude, 31.6, 0.1);
+    EXPECT_NEAR(kagoshima->longitude, 130.56, 0.1);
+    EXPECT_FALSE(kagoshima->subordinate);
+    EXPECT_NE(kagoshima->attribution.find("TICON-4"), std::string::npos);
+
+    const tides::Station* sf = tides::findStation("noaa/9414290");
+    ASSERT_NE(sf, nullptr);
+    EXPECT_EQ(sf->timeZone, "America/Los_Angeles");
+    EXPECT_EQ(sf->datumName, "MLLW");
+    EXPECT_EQ(sf->licence, "public domain");
+
+    for (const char* near : {"noaa/941429", "NOAA/9414290", "noaa/9414290 ", ""}) {
+        EXPECT_EQ(tides::findStation(near), nullptr) << near;
+    }
+}
+
+TEST(Stations, SearchIgnoresCaseAndLooksAtNameLocalityAndRegion) {
+    const auto lower = tides::searchStations("kagoshima");
+    const auto upper = tides::searchStations("KAGOSHIMA");
+    EXPECT_EQ(lower, upper);
+    EXPECT_TRUE(std::any_of(lower.begin(), lower.end(), [](const tides::Station* s) {
+        return s->id == "ticon/kagoshima-ma42-jpn-jodc_jma";
+    }));
+    const auto hokkaido = tides::searchStations("hokkaido");
+    ASSERT_FALSE(hokkaido.empty());
+    for (const tides::Station* s : hokkaido) {
+        EXPECT_EQ(s->country, "JP") << s->id;
+    }
+    EXPECT_TRUE(tides::searchStations("no such harbour anywhere").empty());
+}
+
+TEST(Stations, NearestComeClosestFirst) {
+    const auto near = tides::nearestStations(31.59, 130.56, 5);
+    ASSERT_EQ(near.size(), 5u);
+    EXPECT_EQ(near[0].station->name, "Kagoshima");
+    EXPECT_LT(near[0].distanceKm, 5.0);
+    for (std::size_t i = 1; i < near.size(); ++i) {
+        EXPECT_LE(near[i - 1].distanceKm, near[i].distanceKm);
+    }
+    // San Francisco to Kagoshima across the Pacific, about 9,000 km.
+    const auto far = tides::nearestStations(37.8063, -122.4659, 1);
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_EQ(far[0].station->id, "noaa/9414290");
+    EXPECT_LT(far[0].distanceKm, 0.01);
+}
+
+TEST(Stations, TableKeepsOnlyTideStationsFreeForCommercialUse) {
+    const auto& all = tides::allStations();
+    EXPECT_GT(all.size(), 5000u);
+    std::set<std::string> licences;
+    std::size_t japanese = 0;
+    for (const tides::Station& s : all) {
+        licences.insert(s.licence);
+        japanese += s.country == "JP";
+        EXPECT_FALSE(s.timeZone.empty()) << s.id;
+        if (s.subordinate) {
+            const tides::Station* ref = tides::findStation(s.referenceId);
+            ASSERT_NE(ref, nullptr) << s.id;
+            EXPECT_FALSE(ref->subordinate) << s.id;
+        }
+    }
+    EXPECT_EQ(licences.count("cc-by-nc-4.0"), 0u);
+    EXPECT_EQ(japanese, 216u);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const auto& a, const auto& b) { return a.id < b.id; }));
+}
+
+// A table of one reference station, written the way the generator does.
+std::vector<std::uint8_t> smallTable() {
+    std::vector<std::uint8_t> b;
+    auto put = [&](const void* p, std::size_t n) {
+        const auto* bytes = static_cast<const std::uint8_t*>(p);
+        b.insert(b.end(), bytes, bytes + n);
+    };
+    auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+    const char strings[] = "\0x/1\0M2";
+    put("TIDS", 4);
+    u32(1);
+    u32(sizeof strings);
+    put(strings, sizeof strings);
+    const std::uint16_t names = 1;
+    put(&names, 2);
+    u32(5); // "M2"
+    u32(1);
+    for (int field = 0; field < 9; ++field) {
+        u32(field == 0 ? 1 : 0);
+    }
+    const double lat = 35.0, lon = 139.0;
+    const float datum = 1.25f, amplitude = 0.5f, phase = 120.0f;
+    put(&lat, 8);
+    put(&lon, 8);
+    put(&datum, 4);
+    b.push_back(0);
+    const std::uint16_t count = 1, name = 0;
+    put(&count, 2);
+    put(&name, 2);
+    put(&amplitude, 4);
+    put(&phase, 4);
+    return b;
+}
+
+TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
+    const auto good = smallTable();
+    const tides::StationTable table = tides::parseStationTable(good);
+    ASSERT_EQ(table.stations.size(), 1u);
+    EXPECT_EQ(table.stations[0].id, "x/1");
+    EXPECT_EQ(table.stations[0].datumBelowMsl, 1.25);
+    ASSERT_EQ(table.sources[0].harmonics.size(), 1u);
+    EXPECT_EQ(table.sources[0].harmonics[0].name, "M2");
+    EXPECT_EQ(table.sources[0].harmonics[0].phase, 120.0);
+
+    auto badMagic = good;
+    badMagic[0] = 'X';
+    auto truncated = good;
+    truncated.resize(truncated.size() - 1);
+    auto trailing = good;
+    trailing.push_back(0);
+    auto badName = good;
+    badName[badName.size() - 10] = 7; // constituent name index out of range
+    for (const auto* bad : {&badMagic, &truncated, &trailing, &badName}) {
+        EXPECT_THROW(tides::parseStationTable(*bad), std::runtime_error);
+    }
+}
+
+} // namespace

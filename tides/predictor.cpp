@@ -1,0 +1,346 @@
+#include "constituents.h"
+#include "station_data.h"
+#include "tides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <stdexcept>
+
+namespace tides {
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+// Spacing of the samples in which a high or low water is looked for: closer
+// than any two turning points of a real tide curve, including the double
+// high and low waters of shallow-water ports.
+constexpr std::int64_t sampleStep = 600;
+constexpr double degree = std::numbers::pi / 180.0;
+
+// An angle in degrees brought into about -360..360 without a library call.
+double nearestTurn(double degrees) {
+    return degrees - 360.0 * static_cast<double>(static_cast<std::int64_t>(degrees / 360.0));
+}
+
+double julianDay(std::int64_t unixSeconds) {
+    return 2440587.5 + static_cast<double>(unixSeconds) / secondsPerDay;
+}
+
+std::int64_t dayStartOf(std::int64_t t) {
+    std::int64_t day = t / secondsPerDay;
+    if (t % secondsPerDay < 0) {
+        --day;
+    }
+    return day * secondsPerDay;
+}
+
+struct Term {
+    Constituent constituent;
+    double amplitude; // metres
+    double phase;     // degrees
+    double omega;     // radians per second
+};
+
+// Phase angles and amplitudes of every term through one UTC day: the
+// equilibrium arguments at 00:00, and the nodal corrections at 00:00 and
+// at the next 00:00 with straight lines between, so that the curve runs on
+// without a step from one day into the next.
+struct Day {
+    std::int64_t start = 0;
+    std::vector<double> theta;         // radians at `start`
+    std::vector<double> rate;          // radians per second
+    std::vector<double> amplitude;     // metres at `start`
+    std::vector<double> amplitudeRate; // metres per second
+};
+
+} // namespace
+
+class Model {
+public:
+    std::vector<Term> terms;
+    double datumBelowMsl = 0;
+    std::vector<std::string> unknown;
+    bool subordinate = false;
+    Offsets offsets;
+
+    Model(const std::vector<Harmonic>& harmonics, double datum) : datumBelowMsl(datum) {
+        for (const Harmonic& h : harmonics) {
+            if (auto c = constituentNamed(h.name)) {
+                terms.push_back({*c, h.amplitude, h.phase, speedOf(*c) * degree / 3600.0});
+            } else {
+                unknown.push_back(h.name);
+            }
+        }
+    }
+
+    // The astronomy of one midnight, shared by the day before and after it.
+    struct Midnight {
+        std::int64_t time = 0;
+        Astronomy astronomy;
+        NodalFamilies nodal;
+    };
+    static Midnight midnightAt(std::int64_t time) {
+        Midnight m{time, astronomyAt(julianDay(time)), {}};
+        m.nodal = nodalFamiliesAt(m.astronomy);
+        return m;
+    }
+
+    Day dayAt(const Midnight& midnight, const Midnight& next) const {
+        Day d;
+        d.start = midnight.time;
+        for (const Term& t : terms) {
+            const NodalCorrection n0 = nodalOf(t.constituent, midnight.nodal);
+            const NodalCorrection n1 = nodalOf(t.constituent, next.nodal);
+            const double angle = argumentOf(t.constituent, midnight.astronomy) + n0.u - t.phase;
+            d.theta.push_back(nearestTurn(angle) * degree);
+            d.rate.push_back(t.omega + nearestTurn(n1.u - n0.u) * degree / secondsPerDay);
+            d.amplitude.push_back(n0.f * t.amplitude);
+            d.amplitudeRate.push_back((n1.f - n0.f) * t.amplitude / secondsPerDay);
+        }
+        return d;
+    }
+    Day dayAt(std::int64_t start) const {
+        return dayAt(midnightAt(start), midnightAt(start + secondsPerDay));
+    }
+
+    // The reference curve above its datum, and its first two derivatives.
+    struct Value {
+        double height = 0, slope = 0, curvature = 0;
+    };
+    Value evaluate(const Day& d, double t) const {
+        const double dt = t - static_cast<double>(d.start);
+        Value v;
+        for (std::size_t k = 0; k < terms.size(); ++k) {
+            const double w = d.rate[k];
+            const double a = d.amplitude[k] + d.amplitudeRate[k] * dt;
+            const double da = d.amplitudeRate[k];
+            const double angle = d.theta[k] + w * dt;
+            const double c = std::cos(angle);
+            const double s = std::sin(angle);
+            v.height += a * c;
+            v.slope += da * c - a * w * s;
+            v.curvature -= 2 * da * w * s + a * w * w * c;
+        }
+        v.height += datumBelowMsl;
+        return v;
+    }
+
+    double height(std::int64_t t) const {
+        return evaluate(dayAt(dayStartOf(t)), static_cast<double>(t)).height;
+    }
+
+    // A bracket [a, b] of two samples between which the slope changes sign,
+    // with the slope and its rate of change at each end.
+    struct Bracket {
+        double a, slopeA, curvatureA;
+        double b, slopeB, curvatureB;
+    };
+
+    // The turning point in a bracket. The slope between the samples is
+    // close to the cubic that matches both ends' slopes and curvatures (its
+    // error is of the order of the step to the fourth power, well under a
+    // second); its root is found by safeguarded Newton steps, and one exact
+    // evaluation there gives the height and a last correction of the time.
+    Extreme refine(const Day& d, const Bracket& br) const {
+        const double length = br.b - br.a;
+        const double m0 = br.curvatureA * length;
+        const double m1 = br.curvatureB * length;
+        auto cubic = [&](double u, double& derivative) {
+            const double u2 = u * u;
+            const double u3 = u2 * u;
+            derivative = (6 * u2 - 6 * u) * br.slopeA + (3 * u2 - 4 * u + 1) * m0 +
+                         (6 * u - 6 * u2) * br.slopeB + (3 * u2 - 2 * u) * m1;
+            return (2 * u3 - 3 * u2 + 1) * br.slopeA + (u3 - 2 * u2 + u) * m0 +
+                   (3 * u2 - 2 * u3) * br.slopeB + (u3 - u2) * m1;
+        };
+        double lo = 0, hi = 1;
+        double u = br.slopeA / (br.slopeA - br.slopeB);
+        for (int i = 0; i < 40; ++i) {
+            double derivative = 0;
+            const double g = cubic(u, derivative);
+            if ((g > 0) == (br.slopeA > 0)) {
+                lo = u;
+            } else {
+                hi = u;
+            }
+            double next = derivative != 0 ? u - g / derivative : (lo + hi) / 2;
+            if (!(next > lo && next < hi)) {
+                next = (lo + hi) / 2;
+            }
+            const bool done = std::abs(next - u) * length < 0.01;
+            u = next;
+            if (done) {
+                break;
+            }
+        }
+        double x = br.a + u * length;
+        const Value v = evaluate(d, x);
+        if (v.curvature != 0) {
+            const double corrected = x - v.slope / v.curvature;
+            if (corrected >= br.a && corrected <= br.b) {
+                x = corrected;
+            }
+        }
+        const auto second = static_cast<std::int64_t>(std::llround(x));
+        return {Instant{std::chrono::seconds{second}}, br.slopeA > 0, v.height};
+    }
+
+    // Turning points of the reference curve with from <= time < to.
+    std::vector<Extreme> referenceExtremes(std::int64_t from, std::int64_t to) const {
+        std::vector<Extreme> found;
+        const std::size_t n = terms.size();
+        if (n == 0 || to <= from) {
+            return found;
+        }
+        // The slope as a sum of rotating phasors: one complex multiplication
+        // per term and sample instead of a sine. The sums run in four lanes
+        // over blocks of four terms (the last block padded with silent
+        // terms), so that they do not wait on one another.
+        const std::size_t padded = (n + 3) / 4 * 4;
+        std::vector<double> re(padded), im(padded), stepRe(padded, 1.0), stepIm(padded),
+            rate(padded), baseRe(n), baseIm(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            baseRe[k] = std::cos(terms[k].omega * sampleStep);
+            baseIm[k] = std::sin(terms[k].omega * sampleStep);
+        }
+        Midnight midnight = midnightAt(dayStartOf(from - sampleStep));
+        bool first = true;
+        double previousSlope = 0;
+        double previousCurvature = 0;
+        double previousTime = 0;
+        const std::int64_t end = to + sampleStep;
+        for (std::int64_t start = midnight.time; start < end; start += secondsPerDay) {
+            const Midnight next = midnightAt(start + secondsPerDay);
+            const Day d = dayAt(midnight, next);
+            midnight = next;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double scale = d.rate[k] * d.amplitude[k];
+                re[k] = scale * std::cos(d.theta[k]);
+                im[k] = scale * std::sin(d.theta[k]);
+                // The day's rate differs from the constituent's speed by the
+                // drift of u, a few millionths of a radian per step: the
+                // first-order rotation by it is exact to 1e-12.
+                const double drift = (d.rate[k] - terms[k].omega) * sampleStep;
+                stepRe[k] = baseRe[k] - drift * baseIm[k];
+                stepIm[k] = baseIm[k] + drift * baseRe[k];
+                rate[k] = d.rate[k];
+            }
+            for (std::int64_t t = start; t < start + secondsPerDay && t <= end; t += sampleStep) {
+                double slopes[4] = {0, 0, 0, 0};
+                double curvatures[4] = {0, 0, 0, 0};
+                for (std::size_t k = 0; k < padded; k += 4) {
+                    slopes[0] -= im[k];
+                    slopes[1] -= im[k + 1];
+                    slopes[2] -= im[k + 2];
+                    slopes[3] -= im[k + 3];
+                    curvatures[0] -= rate[k] * re[k];
+                    curvatures[1] -= rate[k + 1] * re[k + 1];
+                    curvatures[2] -= rate[k + 2] * re[k + 2];
+                    curvatures[3] -= rate[k + 3] * re[k + 3];
+                }
+                for (std::size_t k = 0; k < padded; ++k) {
+                    const double r = re[k] * stepRe[k] - im[k] * stepIm[k];
+                    im[k] = re[k] * stepIm[k] + im[k] * stepRe[k];
+                    re[k] = r;
+                }
+                const double slope = (slopes[0] + slopes[1]) + (slopes[2] + slopes[3]);
+                const double curvature =
+                    (curvatures[0] + curvatures[1]) + (curvatures[2] + curvatures[3]);
+                const double time = static_cast<double>(t);
+                if (!first &&
+                    ((previousSlope > 0 && slope <= 0) || (previousSlope < 0 && slope >= 0))) {
+                    const Extreme e = refine(d, {previousTime, previousSlope, previousCurvature,
+                                                 time, slope, curvature});
+                    const auto at = e.time.time_since_epoch().count();
+                    if (at >= from && at < to) {
+                        found.push_back(e);
+                    }
+                }
+                first = false;
+                previousSlope = slope;
+                previousCurvature = curvature;
+                previousTime = time;
+            }
+        }
+        return found;
+    }
+
+    std::vector<Extreme> extremes(std::int64_t from, std::int64_t to) const {
+        if (!subordinate) {
+            return referenceExtremes(from, to);
+        }
+        const std::int64_t early = std::min(offsets.highMinutes, offsets.lowMinutes) * 60;
+        const std::int64_t late = std::max(offsets.highMinutes, offsets.lowMinutes) * 60;
+        std::vector<Extreme> found;
+        for (Extreme e : referenceExtremes(from - late, to - early)) {
+            const int minutes = e.high ? offsets.highMinutes : offsets.lowMinutes;
+            const double h = e.high ? offsets.highHeight : offsets.lowHeight;
+            e.time += std::chrono::minutes{minutes};
+            e.height = offsets.ratio ? e.height * h : e.height + h;
+            const auto at = e.time.time_since_epoch().count();
+            if (at >= from && at < to) {
+                found.push_back(e);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Extreme& a, const Extreme& b) { return a.time < b.time; });
+        return found;
+    }
+
+    double subordinateHeight(std::int64_t t) const {
+        const auto around = extremes(t - 2 * secondsPerDay, t + 2 * secondsPerDay);
+        auto after =
+            std::upper_bound(around.begin(), around.end(), t, [](std::int64_t x, const Extreme& e) {
+                return x < e.time.time_since_epoch().count();
+            });
+        if (after == around.begin() || after == around.end()) {
+            throw std::runtime_error("no high and low waters around the time");
+        }
+        const Extreme& before = *(after - 1);
+        const double t0 = static_cast<double>(before.time.time_since_epoch().count());
+        const double t1 = static_cast<double>(after->time.time_since_epoch().count());
+        const double share =
+            (1 - std::cos(std::numbers::pi * (static_cast<double>(t) - t0) / (t1 - t0))) / 2;
+        return before.height + (after->height - before.height) * share;
+    }
+};
+
+Predictor::Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMsl)
+    : model_(std::make_shared<Model>(harmonics, datumBelowMsl)) {}
+
+Predictor::Predictor(const Station& station) {
+    const StationTable& table = stationTable();
+    std::size_t index = 0;
+    if (&station >= table.stations.data() &&
+        &station < table.stations.data() + table.stations.size()) {
+        index = static_cast<std::size_t>(&station - table.stations.data());
+    } else if (const Station* known = findStation(station.id)) {
+        index = static_cast<std::size_t>(known - table.stations.data());
+    } else {
+        throw std::invalid_argument("unknown tide station: " + station.id);
+    }
+    const StationSource& source = table.sources[index];
+    const std::size_t reference = station.subordinate ? source.reference : index;
+    auto model = std::make_shared<Model>(table.sources[reference].harmonics,
+                                         table.stations[reference].datumBelowMsl);
+    model->subordinate = table.stations[index].subordinate;
+    model->offsets = source.offsets;
+    model_ = std::move(model);
+}
+
+double Predictor::heightAt(Instant t) const {
+    const auto seconds = t.time_since_epoch().count();
+    return model_->subordinate ? model_->subordinateHeight(seconds) : model_->height(seconds);
+}
+
+std::vector<Extreme> Predictor::extremes(Instant from, Instant to) const {
+    return model_->extremes(from.time_since_epoch().count(), to.time_since_epoch().count());
+}
+
+const std::vector<std::string>& Predictor::unknownConstituents() const {
+    return model_->unknown;
+}
+
+} // namespace tides

@@ -1,0 +1,95 @@
+// Tide predictions for real harbours from harmonic constants.
+//
+// The station data is built into the library and read lazily: nothing of it
+// is decompressed or parsed until one of the station functions below is
+// first called. After that every function is const and safe to call from
+// several threads.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tides {
+
+// A UTC instant to the second.
+using Instant = std::chrono::sys_seconds;
+
+struct Station {
+    std::string id;       // as in the source database, e.g. "noaa/9414290"
+    std::string name;     // romanised, e.g. "Kagoshima"
+    std::string locality; // may be empty
+    std::string region;   // may be empty
+    std::string country;  // ISO 3166-1 alpha-2 code, e.g. "JP"
+    double latitude = 0;  // degrees north
+    double longitude = 0; // degrees east
+    std::string timeZone; // IANA zone, e.g. "Asia/Tokyo"
+    // The level heights are given above: a chart datum ("MLLW", "NLLW",
+    // "LAT", ...) or "MSL" where the data names none.
+    std::string datumName;
+    double datumBelowMsl = 0; // metres the datum lies below mean sea level
+    bool subordinate = false; // predicted from a reference station with offsets
+    std::string referenceId;  // the reference station of a subordinate one
+    std::string licence;      // e.g. "public domain", "cc-by-4.0"
+    std::string attribution;  // the notice to show with its predictions
+};
+
+struct Extreme {
+    Instant time;
+    bool high = false; // high water, else low water
+    double height = 0; // metres above the station's datum
+};
+
+// Whether the station data has been read and decompressed yet.
+bool stationDataLoaded();
+
+// Every station, sorted by id.
+const std::vector<Station>& allStations();
+// The station with exactly this id, or nullptr.
+const Station* findStation(std::string_view id);
+// Stations whose name, locality, region or id contains `text`, ignoring
+// ASCII case; sorted by id.
+std::vector<const Station*> searchStations(std::string_view text);
+
+struct NearStation {
+    const Station* station = nullptr;
+    double distanceKm = 0;
+};
+// The `count` stations nearest to a point, closest first (great-circle
+// distance on a sphere of the earth's mean radius).
+std::vector<NearStation> nearestStations(double latitude, double longitude, std::size_t count);
+
+struct Harmonic {
+    std::string name;     // as in the data, e.g. "M2", "sigma1", "SA_KV"
+    double amplitude = 0; // metres
+    double phase = 0;     // Greenwich phase lag in degrees, UTC
+};
+
+class Model;
+
+// Predictions for one station. Cheap to copy; build one per station.
+class Predictor {
+public:
+    // A subordinate station uses its reference station's constants.
+    explicit Predictor(const Station& station);
+    // Constants given directly, heights above mean sea level plus
+    // `datumBelowMsl`.
+    Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMsl);
+
+    // Metres above the station's datum. For a subordinate station the curve
+    // between its high and low waters is a cosine through them.
+    double heightAt(Instant t) const;
+    // Every high and low water with from <= time < to, in time order.
+    std::vector<Extreme> extremes(Instant from, Instant to) const;
+    // Names in the data that the engine has no model for; they take no part
+    // in the predictions.
+    const std::vector<std::string>& unknownConstituents() const;
+
+private:
+    std::shared_ptr<const Model> model_;
+};
+
+} // namespace tides

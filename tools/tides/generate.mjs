@@ -1,0 +1,135 @@
+// Writes the tide stations Tidora ships, in its own compact binary form,
+// from the pinned @neaps/tide-database package.
+//
+//   node generate.mjs OUTPUT_FILE
+//
+// Kept: quality-accepted stations of kind "tide" whose licence allows
+// commercial use; ids exactly as in the source. The layout (all numbers
+// little-endian) is read by tides/station_data.cpp:
+//
+//   "TIDS" u32 version
+//   u32 size, strings: UTF-8, each ended by a NUL byte; offset 0 is ""
+//   u16 count, u32 string offset per constituent name
+//   u32 count, per station (sorted by id):
+//     u32 string offsets: id, name, locality, region, country, zone,
+//         datum name, licence, attribution
+//     f64 latitude, longitude; f32 datum depth below mean sea level (m)
+//     u8 kind: 0 reference, 1 subordinate
+//     reference:   u16 count, per constituent: u16 name, f32 amplitude (m),
+//                  f32 phase lag (degrees, UTC)
+//     subordinate: u32 reference station index, i16 high and low time
+//                  offsets (minutes), f32 high and low height offsets,
+//                  u8 height offset kind: 0 ratio, 1 metres added
+//
+// The whole is deflated with zlib.
+import { writeFileSync } from "node:fs";
+import { deflateSync } from "node:zlib";
+import { stations } from "@neaps/tide-database";
+
+const output = process.argv[2];
+if (!output) {
+  console.error("usage: node generate.mjs OUTPUT_FILE");
+  process.exit(2);
+}
+
+const kept = stations
+  .filter((s) => s.kind === "tide" && s.license.commercial_use)
+  .sort((a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0));
+const indexById = new Map(kept.map((s, i) => [s.id, i]));
+
+const chunks = [];
+const strings = new Map([["", 0]]);
+let stringBytes = 1;
+const stringChunks = [Buffer.from([0])];
+function str(text) {
+  const t = text ?? "";
+  let at = strings.get(t);
+  if (at === undefined) {
+    at = stringBytes;
+    strings.set(t, at);
+    const b = Buffer.from(t + "\0", "utf8");
+    stringChunks.push(b);
+    stringBytes += b.length;
+  }
+  return at;
+}
+const names = new Map();
+function nameIndex(name) {
+  if (!names.has(name)) names.set(name, names.size);
+  return names.get(name);
+}
+
+function u8(v) { const b = Buffer.alloc(1); b.writeUInt8(v); chunks.push(b); }
+function u16(v) { const b = Buffer.alloc(2); b.writeUInt16LE(v); chunks.push(b); }
+function i16(v) { const b = Buffer.alloc(2); b.writeInt16LE(v); chunks.push(b); }
+function u32(v) { const b = Buffer.alloc(4); b.writeUInt32LE(v); chunks.push(b); }
+function f32(v) { const b = Buffer.alloc(4); b.writeFloatLE(v); chunks.push(b); }
+function f64(v) { const b = Buffer.alloc(8); b.writeDoubleLE(v); chunks.push(b); }
+
+// Heights are given above the chart datum where the source names one and
+// gives its level and mean sea level, else above mean sea level.
+function datum(s) {
+  const d = s.datums ?? {};
+  const cd = s.chart_datum;
+  if (cd && cd !== "MSL" && Number.isFinite(d[cd]) && Number.isFinite(d.MSL)) {
+    return [cd, d.MSL - d[cd]];
+  }
+  return ["MSL", 0];
+}
+
+let subordinates = 0;
+for (const s of kept) {
+  const [datumName, depth] = datum(s);
+  for (const field of [s.id, s.name, s.locality, s.region, s.country_code, s.timezone, datumName,
+    s.license.type, s.attribution]) {
+    u32(str(field));
+  }
+  f64(s.latitude);
+  f64(s.longitude);
+  f32(depth);
+  if (s.type === "subordinate") {
+    const o = s.offsets;
+    const ref = indexById.get(o.reference);
+    if (ref === undefined) throw new Error(`${s.id}: reference ${o.reference} is not kept`);
+    if (!["ratio", "fixed"].includes(o.height.type)) throw new Error(`${s.id}: height offset ${o.height.type}`);
+    u8(1);
+    u32(ref);
+    i16(Math.round(o.time.high));
+    i16(Math.round(o.time.low));
+    f32(o.height.high);
+    f32(o.height.low);
+    u8(o.height.type === "ratio" ? 0 : 1);
+    subordinates++;
+  } else {
+    const list = s.harmonic_constituents;
+    u8(0);
+    u16(list.length);
+    for (const c of list) {
+      u16(nameIndex(c.name));
+      f32(c.amplitude);
+      f32(c.phase);
+    }
+  }
+}
+const body = Buffer.concat(chunks);
+
+const head = [];
+const magic = Buffer.from("TIDS", "ascii");
+const version = Buffer.alloc(4); version.writeUInt32LE(1);
+head.push(magic, version);
+for (const n of names.keys()) str(n);
+const stringTable = Buffer.concat(stringChunks);
+const size = Buffer.alloc(4); size.writeUInt32LE(stringTable.length);
+head.push(size, stringTable);
+const nameHead = Buffer.alloc(2 + 4 * names.size);
+nameHead.writeUInt16LE(names.size);
+[...names.keys()].forEach((n, i) => nameHead.writeUInt32LE(strings.get(n), 2 + 4 * i));
+head.push(nameHead);
+const count = Buffer.alloc(4); count.writeUInt32LE(kept.length);
+head.push(count);
+
+const raw = Buffer.concat([...head, body]);
+writeFileSync(output, deflateSync(raw, { level: 9 }));
+console.log(`${kept.length} stations (${subordinates} subordinate), ${names.size} constituent names, ` +
+  `${raw.length} bytes, ${stations.filter((s) => s.kind === "tide" && !s.license.commercial_use).length} ` +
+  `left out for their non-commercial licence`);
