@@ -244,6 +244,22 @@ TEST_F(SettingsFile, EveryCallGoesToTheFile) {
     EXPECT_EQ(ReadBytes(path), "[Options]\nTop=7\nOnStayTop=1\n");
 }
 
+// Other parts of the program add their own sections to the same replacement.
+TEST_F(SettingsFile, OneBatchWritesSeveralSections) {
+    const QString path = PathOf("Tidora.ini");
+    WriteBytes(path, "[Tide]\nStation=Old\n");
+    TIniBatch batch = SettingsBatch(TSettings{1, 2, false, true});
+    batch.WriteString("Tide", "Station", QStringLiteral(" 東京 "));
+    batch.WriteInteger("Tide", "Width", 640);
+    EXPECT_THROW(batch.WriteString("Tide", "Station", "a\nb"), std::invalid_argument);
+    TIniFile ini(path);
+    ini.UpdateFile(batch);
+    EXPECT_EQ(ReadBytes(path), "[Tide]\nStation=\" 東京 \"\nWidth=640\n[Options]\nTop=1\nLeft=2\n"
+                               "OnStayTop=0\nOnStayBottom=1\n");
+    EXPECT_EQ(ini.ReadString("Tide", "Station", "none"), QStringLiteral(" 東京 "));
+    EXPECT_EQ(ini.ReadString("Tide", "Missing", "none"), "none");
+}
+
 // --- The replaced file ------------------------------------------------------------
 
 TEST_F(SettingsFile, NewFileFollowsTheUmask) {

@@ -18,17 +18,30 @@ void TIniBatch::WriteBool(const QString& section, const QString& key, bool value
     Pending.push_back({Utf8(section), Utf8(key), value ? "1" : "0"});
 }
 
+void TIniBatch::WriteString(const QString& section, const QString& key, const QString& value) {
+    RequireWritableProfileEntry(Utf8(section), Utf8(key), Utf8(value));
+    Pending.push_back({Utf8(section), Utf8(key), Utf8(value)});
+}
+
 TIniFile::TIniFile(const QString& fileName) : Name(fileName) {}
 
 std::optional<TProfileRefusal> TIniFile::Refusal() const {
     return ReadProfileFile(Name).Refusal;
 }
 
+std::string TIniFile::Lookup(const QString& section, const QString& key) const {
+    return ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key));
+}
+
 std::int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
                                    std::int32_t defaultValue) const {
-    const std::string value =
-        ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key));
-    return ParseProfileInteger(value).value_or(defaultValue);
+    return ParseProfileInteger(Lookup(section, key)).value_or(defaultValue);
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key,
+                             const QString& defaultValue) const {
+    const std::string value = Lookup(section, key);
+    return value.empty() ? defaultValue : QString::fromStdString(value);
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {

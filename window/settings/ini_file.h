@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -21,6 +22,9 @@ public:
     void WriteInteger(const QString& section, const QString& key, std::int32_t value);
     // "1" for true and "0" for false.
     void WriteBool(const QString& section, const QString& key, bool value);
+    // The text as UTF-8; blanks at either end or a pair of quotes around it
+    // are kept by quoting. Throws std::invalid_argument for a line break.
+    void WriteString(const QString& section, const QString& key, const QString& value);
 
     const std::vector<TProfileEntry>& Entries() const { return Pending; }
 
@@ -45,6 +49,11 @@ public:
                              std::int32_t defaultValue) const;
     // The key read as an integer with the default 1 or 0; true when not 0.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    // The key's text (UTF-8, one pair of quotes around it removed);
+    // `defaultValue` when the file, section or key is missing or the text is
+    // empty.
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
 
     // Each writes one key as TIniBatch does, in its own replacement of the
     // file. Throws EIniFileException when the file cannot be written.
@@ -57,5 +66,8 @@ public:
     void UpdateFile(const TIniBatch& batch);
 
 private:
+    // The key's text, empty when missing.
+    std::string Lookup(const QString& section, const QString& key) const;
+
     QString Name;
 };
