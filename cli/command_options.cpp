@@ -40,8 +40,14 @@ QString OptionName(const QCommandLineOption& option) {
     return option.names().constFirst();
 }
 
-// Degrees east, finite and within the offsets a clock can have (±18:00).
+// Degrees east as a plain decimal number, within the offsets a clock can have
+// (±18:00).
 std::optional<float> ParseLongitude(const QString& text) {
+    static const QRegularExpression pattern =
+        WholeTextPattern("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?");
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
     bool ok = false;
     const double degrees = text.toDouble(&ok);
     if (!ok || !std::isfinite(degrees) || std::fabs(degrees) > kMaxLongitude) {
@@ -52,7 +58,7 @@ std::optional<float> ParseLongitude(const QString& text) {
 
 // ±HH:MM up to ±18:00, as a longitude: offset seconds / 240.
 std::optional<float> ParseUtcOffset(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^([+-])([0-9]{2}):([0-9]{2})$"));
+    static const QRegularExpression pattern = WholeTextPattern("([+-])([0-9]{2}):([0-9]{2})");
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
         return std::nullopt;
@@ -154,11 +160,15 @@ TCommandEnd TOptionReader::Fail(const QString& message) const {
     return TCommandEnd{TCommandAction::Fail, line};
 }
 
+QRegularExpression WholeTextPattern(const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1StringView(pattern)));
+}
+
 std::optional<QDate> ParseIsoDate(const QString& text, TDateForm form) {
     static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$")),
-        QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{2})$")),
-        QRegularExpression(QStringLiteral("^([0-9]{4})$")),
+        WholeTextPattern("([0-9]{4})-([0-9]{2})-([0-9]{2})"),
+        WholeTextPattern("([0-9]{4})-([0-9]{2})"),
+        WholeTextPattern("([0-9]{4})"),
     };
     const QRegularExpressionMatch match = patterns[static_cast<int>(form)].match(text);
     if (!match.hasMatch()) {

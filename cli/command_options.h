@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -130,6 +131,10 @@ private:
 // The first and last date the commands accept.
 inline const QDate kFirstCommandDate{1, 1, 1};
 inline const QDate kLastCommandDate{9999, 12, 31};
+
+// A pattern that matches only the whole text. ('$' would also match before a
+// final line break, so a value ending in one would pass.)
+QRegularExpression WholeTextPattern(const char* pattern);
 
 // How much of an ISO 8601 date a text gives.
 enum class TDateForm {

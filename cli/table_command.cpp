@@ -1,7 +1,5 @@
 // Command-line options of tidora-table: which dates, which clock offset,
 // which output format, and how many worker threads.
-#include <QRegularExpression>
-
 #include "tidora_table.h"
 
 namespace {
@@ -24,7 +22,7 @@ const QString kDescription =
                    "time is followed.");
 
 std::optional<int> ParseJobs(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,3}$"));
+    static const QRegularExpression pattern = WholeTextPattern("[0-9]{1,3}");
     if (!pattern.match(text).hasMatch()) {
         return std::nullopt;
     }

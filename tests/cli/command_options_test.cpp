@@ -16,6 +16,7 @@ TEST(ParseIsoDate, EachFormTakesExactlyItsOwnShape) {
         {"0001-01-01", TDateForm::Day, QDate(1, 1, 1)},
         {"9999-12-31", TDateForm::Day, QDate(9999, 12, 31)},
         {"2023-02-29", TDateForm::Day, QDate()},
+        {"2024-02-29\n", TDateForm::Day, QDate()},
         {"0000-12-31", TDateForm::Day, QDate()},
         {"2024-02", TDateForm::Day, QDate()},
         {"2024-02", TDateForm::Month, QDate(2024, 2, 1)},
@@ -24,6 +25,7 @@ TEST(ParseIsoDate, EachFormTakesExactlyItsOwnShape) {
         {"2024", TDateForm::Year, QDate(2024, 1, 1)},
         {"0000", TDateForm::Year, QDate()},
         {"24", TDateForm::Year, QDate()},
+        {"2024\n", TDateForm::Year, QDate()},
         {"+2024", TDateForm::Year, QDate()},
     };
     for (const auto& c : cases) {

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     Selections, TableCommandTest,
     testing::Values(
         // default: the current month, the local zone's offset, text
-        TRequestCase{{}, QDate(2026, 12, 1), QDate(2026, 12, 31), std::nullopt, TOutputFormat::Text},
+        TRequestCase{
+            {}, QDate(2026, 12, 1), QDate(2026, 12, 31), std::nullopt, TOutputFormat::Text},
         TRequestCase{{"--month", "2000-02"},
                      QDate(2000, 2, 1),
                      QDate(2000, 2, 29),

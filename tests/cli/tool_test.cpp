@@ -100,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{{"--longitude", "135", "--utc-offset", "+09:00"}, "+09:00"},
         TBadCase{{"--jobs", "0"}, "'0'"}, TBadCase{{"--date"}, "--date"},
         // a line break inside a value must not break the message
-        TBadCase{{"--date", "2000-01-01\n2"}, "2000-01-01?2"}));
+        TBadCase{{"--date", "2000-01-01\n2"}, "2000-01-01?2"},
+        // a value is the whole argument: no final line break, no blanks
+        TBadCase{{"--date", "2024-01-01\n"}, "'2024-01-01?'"},
+        TBadCase{{"--month", "2024-01\n"}, "'2024-01?'"}, TBadCase{{"--year", "2024\n"}, "'2024?'"},
+        TBadCase{{"--from", "2024-01-01\n", "--to", "2024-01-02"}, "'2024-01-01?'"},
+        TBadCase{{"--from", "2024-01-01", "--to", "2024-01-02\n"}, "'2024-01-02?'"},
+        TBadCase{{"--utc-offset", "+09:00\n"}, "'+09:00?'"}, TBadCase{{"--jobs", "2\n"}, "'2?'"},
+        TBadCase{{"--longitude", "135\n"}, "'135?'"}, TBadCase{{"--longitude", " 135 "}, "' 135 '"},
+        TBadCase{{"--longitude", "135 "}, "'135 '"}));
 
 TEST(Tool, HelpExitsZero) {
     for (const char* help : {"--help", "-h", "--help-all"}) {
