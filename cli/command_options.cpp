@@ -1,6 +1,8 @@
 // The options the Tidora commands share, and their error messages.
 #include "command_options.h"
 
+#include "local_noon.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -287,6 +289,9 @@ TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
                              QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00")));
         }
         return std::optional<float>(degrees);
+    }
+    if (const std::optional<QString> problem = LocalZoneProblem()) {
+        return TClockStep::Fail(*problem);
     }
     return std::optional<float>();
 }

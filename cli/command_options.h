@@ -164,7 +164,8 @@ TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today);
 
 // The clock step: --longitude (where declared) or --utc-offset as a longitude
 // in degrees east, offset seconds / 240. Without either, empty: the local
-// time zone's offset at 12:00 of each date.
+// time zone's offset at 12:00 of each date, once LocalZoneProblem() has
+// found the zone fit to serve.
 TStep<std::optional<float>> ReadClock(const TOptionReader& reader);
 
 enum class TOutputFormat { Text, Csv, Json };

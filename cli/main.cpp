@@ -8,7 +8,6 @@
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {
-    PinLocalTimeZone();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
 
@@ -25,6 +24,9 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // After the command line, whose check of the local zone wants TZ as the
+    // user set it.
+    PinLocalTimeZone();
     const bool written = WriteTable(command.Request, [](std::string_view text) {
         return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     });

@@ -66,14 +66,19 @@ void PrintTo(const TBadCase& c, std::ostream* out) {
 
 class BadArgumentsTest : public testing::TestWithParam<TBadCase> {};
 
-TEST_P(BadArgumentsTest, ExitTwoWithOneLineNamingTheValue) {
-    const TBadCase& c = GetParam();
-    const TRun run = RunTool(c.Arguments);
+// A refused run: exit status 2, nothing on stdout, one line on stderr that
+// names the offending value.
+void ExpectRefused(const TRun& run, const QString& offending) {
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
     EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.endsWith('\n'));
-    EXPECT_TRUE(QString::fromUtf8(run.Err).contains(c.Offending)) << run.Err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.Err).contains(offending)) << run.Err.toStdString();
+}
+
+TEST_P(BadArgumentsTest, ExitTwoWithOneLineNamingTheValue) {
+    const TBadCase& c = GetParam();
+    ExpectRefused(RunTool(c.Arguments), c.Offending);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{{"--utc-offset", "+09:00\n"}, "'+09:00?'"}, TBadCase{{"--jobs", "2\n"}, "'2?'"},
         TBadCase{{"--longitude", "135\n"}, "'135?'"}, TBadCase{{"--longitude", " 135 "}, "' 135 '"},
         TBadCase{{"--longitude", "135 "}, "'135 '"}));
+
+TEST(Tool, DefaultClockNeedsAZoneTheSystemKnows) {
+    const QStringList month = {"--month", "2000-01"};
+    for (const char* zone : {"Asia/Tokio", "garbage", "/etc/passwd", "XXX-25"}) {
+        SCOPED_TRACE(zone);
+        ExpectRefused(RunTool(month, QString::fromLatin1(zone)),
+                      QStringLiteral("TZ='%1'").arg(QString::fromLatin1(zone)));
+        // A clock given on the command line does not read the zone.
+        for (const char* clock : {"--longitude=135", "--utc-offset=+09:00"}) {
+            EXPECT_EQ(RunTool(month + QStringList{clock}, QString::fromLatin1(zone)).Status, 0)
+                << clock;
+        }
+    }
+}
 
 TEST(Tool, HelpExitsZero) {
     for (const char* help : {"--help", "-h", "--help-all"}) {

@@ -9,12 +9,17 @@
 
 namespace {
 
-// Sets TZ for the life of the object and puts the old value back after.
+// Sets TZ (null: unsets it) for the life of the object and puts the old
+// value back after.
 class TScopedZone {
 public:
     explicit TScopedZone(const char* zone)
         : Saved(qgetenv("TZ")), WasSet(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
+        if (zone != nullptr) {
+            qputenv("TZ", zone);
+        } else {
+            qunsetenv("TZ");
+        }
         tzset();
     }
     ~TScopedZone() {
@@ -61,6 +66,66 @@ TEST(LocalNoonLongitude, OffsetAtNoonOfTheDate) {
         const TScopedZone zone(c.Zone);
         EXPECT_EQ(LocalNoonLongitude(c.Date), c.Longitude)
             << c.Zone << " " << qPrintable(c.Date.toString(Qt::ISODate));
+    }
+}
+
+TEST(LocalZoneProblem, OnlyZonesTheSystemKnowsWithinEighteenHours) {
+    const struct {
+        const char* Zone;
+        const char* Problem; // the start of the message; null: none
+    } cases[] = {
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"UTC", nullptr},
+        {"Asia/Tokyo", nullptr},
+        {":Asia/Tokyo", nullptr},
+        {"/usr/share/zoneinfo/Asia/Tokyo", nullptr},
+        {"Pacific/Kiritimati", nullptr}, // +14:00, the furthest east
+        {"JST-9", nullptr},
+        {"EST5EDT,M3.2.0,M11.1.0", nullptr},
+        {"<+0530>-5:30", nullptr},
+        {"XXX-18", nullptr},
+        {"XXX+18:00:00", nullptr},
+        // the C library would count these in UTC without a word
+        {"Asia/Tokio", "unknown time zone TZ='Asia/Tokio'"},
+        {"garbage", "unknown time zone TZ='garbage'"},
+        {"/etc/passwd", "unknown time zone TZ='/etc/passwd'"},
+        {"Asia", "unknown time zone TZ='Asia'"},      // a folder of zones
+        {":JST-9", "unknown time zone TZ=':JST-9'"},  // ':' asks for a file
+        {"JST-9\n", "unknown time zone TZ='JST-9?'"}, // shown on one line
+        {"EST5EDT,M3.2.0", "unknown time zone TZ='EST5EDT,M3.2.0'"},
+        // and these beyond the offsets a clock can have
+        {"XXX-25", "time zone TZ='XXX-25' is more than 18:00 from UTC"},
+        {"XXX-18:01", "time zone TZ='XXX-18:01' is more than 18:00 from UTC"},
+        {"XXX18:00:01", "time zone TZ='XXX18:00:01' is more than 18:00 from UTC"},
+        // summer time one hour further east than standard time
+        {"XXX-18YYY", "time zone TZ='XXX-18YYY' is more than 18:00 from UTC"},
+    };
+    for (const auto& c : cases) {
+        const TScopedZone zone(c.Zone);
+        const std::optional<QString> problem = LocalZoneProblem();
+        const char* shown = c.Zone != nullptr ? c.Zone : "(unset)";
+        if (c.Problem == nullptr) {
+            EXPECT_FALSE(problem) << shown << ": " << qPrintable(problem.value_or(QString()));
+        } else {
+            EXPECT_EQ(problem.value_or(QString()), QString::fromLatin1(c.Problem)) << shown;
+        }
+    }
+}
+
+TEST(UseUtcForProblemZone, CountsInUtcOnlyWhenTheZoneFails) {
+    const QDate summer(2024, 7, 15);
+    {
+        const TScopedZone zone("Europe/Berlin");
+        EXPECT_FALSE(UseUtcForProblemZone());
+        EXPECT_EQ(LocalNoonLongitude(summer), 30.0f);
+    }
+    {
+        // The C library would give +24:00 here.
+        const TScopedZone zone("XXX-25");
+        EXPECT_TRUE(UseUtcForProblemZone());
+        EXPECT_EQ(LocalNoonLongitude(summer), 0.0f);
+        EXPECT_FALSE(LocalZoneProblem());
     }
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
+
+#include <optional>
 
 #include "ephemeris.h"
 
@@ -21,3 +24,15 @@ TCivilTime NoonRecord(QDate date, float longitude);
 // in TZ gives the same offsets and has it read once. Call before any thread
 // starts; a TZ that is already set is left alone.
 void PinLocalTimeZone();
+
+// What keeps the local time zone from serving as the clock, as a message
+// naming the TZ value; nothing when it can serve. It cannot when TZ names no
+// zone the system knows (neither a zone file nor a valid rule such as
+// "JST-9" or "EST5EDT,M3.2.0,M11.1.0"; the C library would count in UTC
+// without a word), or when its rule puts the clock more than 18:00 from UTC.
+// An unset or empty TZ is the system's own zone and always serves.
+std::optional<QString> LocalZoneProblem();
+
+// For the widget's start: when LocalZoneProblem() finds one, counts the dates
+// in UTC from then on and returns the message; otherwise changes nothing.
+std::optional<QString> UseUtcForProblemZone();
