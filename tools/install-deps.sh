@@ -7,7 +7,7 @@ packages="build-essential cmake pkg-config clang libclang-rt-14-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
-xvfb openbox xdotool x11-utils
+xvfb openbox xdotool x11-utils x11-apps
 nodejs"
 # npm runs the tide data generator in its reproducibility test; a Node.js
 # that brings its own npm needs no separate package.

@@ -1,5 +1,7 @@
 #include "MonthCalendar.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QFont>
 #include <QHeaderView>
@@ -75,6 +77,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
 
     StyleTitleBar();
     StyleDayTable();
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TMonthCalendar::FollowPage);
     if (auto* column = qobject_cast<QBoxLayout*>(layout())) {
         column->addWidget(new TTodayFooter(this));
     }
@@ -152,6 +155,18 @@ void TMonthCalendar::StyleDayTable() {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
     }
+}
+
+// A new page takes the selection with it, to the same day of the shown month
+// or its last day when the month is shorter, and reports that as a change of
+// selection. A page shown because the selection moved there already holds it.
+void TMonthCalendar::FollowPage(int year, int month) {
+    const QDate selected = selectedDate();
+    if (selected.year() == year && selected.month() == month) {
+        return;
+    }
+    const QDate first(year, month, 1);
+    setSelectedDate(first.addDays(std::min(selected.day(), first.daysInMonth()) - 1));
 }
 
 void TMonthCalendar::LabelYear() {

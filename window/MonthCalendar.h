@@ -45,6 +45,7 @@ protected:
 private:
     void StyleTitleBar();
     void StyleDayTable();
+    void FollowPage(int year, int month);
     // Shows the page's year as "2026年" on the title's year button.
     void LabelYear();
 

@@ -71,6 +71,7 @@ TEST(YearEditor, ShowsTheFullYearAndEveryWayOutKeepsAValidYear) {
         EXPECT_FALSE(bar.YearEdit->isVisible());
         EXPECT_EQ(calendar->yearShown(), c.Year);
         EXPECT_EQ(bar.YearButton->text(), QString::number(c.Year) + QStringLiteral("年"));
+        EXPECT_EQ(calendar->selectedDate(), QDate(c.Year, 12, 15));
     }
 }
 

@@ -2,15 +2,16 @@
 # The window on a real X server (Xvfb) under a window manager (openbox),
 # driven with xdotool like a user: a drag by the surface moves it, a press on
 # the calendar does not, a right click opens the context menu at the mouse,
-# the layering items set the window manager's below and above states, and a
-# double click quits with exit status 0.
+# the layering items set the window manager's below and above states, the
+# year editor and the month arrows keep the results column on the selected
+# date, and a double click quits with exit status 0.
 #
 # Usage: e2e.sh <path of the tidora executable>
 # Exit status 77 (skipped) when Xvfb, openbox or xdotool is missing.
 set -u
 
 exe=$1
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop xwd; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -159,7 +160,51 @@ wm_state | grep -q '_NET_WM_STATE_ABOVE' || fail "always in front: $(wm_state)"
 wm_state | grep -q '_NET_WM_STATE_BELOW' && fail "always in front is still below: $(wm_state)"
 check_place "always in front"
 
-# 5. A double click on the surface quits, with exit status 0.
+# Prints a checksum of the window's pixels in the rectangle x y width height
+# (window coordinates), from an xwd dump: its header is big-endian 32-bit
+# words (0: header size, 11: bits per pixel, 12: bytes per row, 19: number of
+# 12-byte colour entries), then come the colour entries, then the rows. od
+# writes one row a line, three characters a byte.
+pixels() {
+    xwd -silent -id "$win" >"$work/shot.xwd" || fail "xwd could not read the window"
+    local -a header
+    read -ra header -d '' < <(od -An -tu4 --endian=big -N80 "$work/shot.xwd")
+    local bytes=$((header[11] / 8))
+    od -An -v -tx1 -w"${header[12]}" -j $((header[0] + header[19] * 12)) "$work/shot.xwd" |
+        sed -n "$(($2 + 1)),$(($2 + $4))p" | cut -c $(($1 * bytes * 3 + 1))-$((($1 + $3) * bytes * 3)) |
+        md5sum
+}
+column() { pixels 8 8 90 182; }
+title() { pixels 106 8 176 25; }
+click_at() {
+    xdotool mousemove $((start_x + $1)) $((start_y + $2))
+    sleep 0.1
+    xdotool click 1
+    settle
+}
+
+# 5. The year editor: a click on "2026年" and Enter, or Esc, leaves the year,
+# the title and the column as they were.
+xdotool mousemove $((start_x + 160)) $((start_y + 20))
+settle
+shown_column=$(column)
+shown_title=$(title)
+for key in Return Escape; do
+    click_at 160 20
+    xdotool key "$key"
+    settle
+    [ "$(title)" = "$shown_title" ] || fail "the year editor closed with $key changed the title"
+    [ "$(column)" = "$shown_column" ] || fail "the year editor closed with $key changed the column"
+done
+
+# 6. The month arrows take the selection along: a month on, the column shows
+# another date; a month back, the same date again.
+click_at 270 20
+[ "$(column)" != "$shown_column" ] || fail "the next month's page left the column on the old date"
+click_at 118 20
+[ "$(column)" = "$shown_column" ] || fail "paging back did not bring the column back"
+
+# 7. A double click on the surface quits, with exit status 0.
 settle
 xdotool mousemove $((start_x + 50)) $((start_y + 150))
 sleep 0.1
