@@ -1,6 +1,7 @@
 // Computes the table in blocks of dates on worker threads and hands the
 // formatted blocks to the sink in date order.
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -12,9 +13,10 @@
 namespace {
 
 constexpr qint64 kBlockDates = 512;
-// Blocks a worker may run ahead of the sink, per worker: bounds the memory
-// held for long ranges while keeping every worker busy.
-constexpr std::size_t kBlocksAheadPerWorker = 8;
+// How far the workers may run ahead of the output, in blocks per worker:
+// enough to keep every worker busy, few enough that the memory held stays
+// small and a failed write leaves little work to throw away.
+constexpr std::size_t kBlocksAheadPerWorker = 2;
 
 class TTableBlocks {
 public:
@@ -25,12 +27,15 @@ public:
         return static_cast<std::size_t>((Count + kBlockDates - 1) / kBlockDates);
     }
 
-    std::string Format(std::size_t block) const {
+    // The text of one block; cut short once `stop` is set, when nobody will
+    // write it.
+    std::string Format(std::size_t block, const std::atomic<bool>& stop) const {
         const qint64 begin = static_cast<qint64>(block) * kBlockDates;
         const qint64 end = std::min(begin + kBlockDates, Count);
         std::string text;
         QDate date = Request.First.addDays(begin);
-        for (qint64 index = begin; index < end; ++index, date = date.addDays(1)) {
+        for (qint64 index = begin; index < end && !stop.load(std::memory_order_relaxed);
+             ++index, date = date.addDays(1)) {
             const float longitude =
                 Request.Longitude ? *Request.Longitude : LocalNoonLongitude(date);
             AppendTableRow(text, Request.Format,
@@ -45,10 +50,12 @@ private:
     const qint64 Count;
 };
 
+// The threads to start: as many as asked for (one per processor without
+// --jobs), but never more than there are processors or blocks.
 int WorkerCount(const TTableRequest& request, std::size_t blocks) {
-    const int wanted =
-        request.Jobs > 0 ? request.Jobs : static_cast<int>(std::thread::hardware_concurrency());
-    return static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(wanted), 1, blocks));
+    const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int wanted = request.Jobs > 0 ? std::min(request.Jobs, processors) : processors;
+    return static_cast<int>(std::min(static_cast<std::size_t>(wanted), blocks));
 }
 
 // Several workers take blocks in turn; the calling thread hands each block to
@@ -63,7 +70,7 @@ bool WriteBlocksInParallel(const TTableBlocks& blocks, int workers,
     std::vector<char> done(count, 0);
     std::size_t next = 0;
     std::size_t written = 0;
-    bool stop = false;
+    std::atomic<bool> stop = false;
 
     const auto work = [&] {
         std::unique_lock lock(mutex);
@@ -74,7 +81,7 @@ bool WriteBlocksInParallel(const TTableBlocks& blocks, int workers,
             }
             const std::size_t block = next++;
             lock.unlock();
-            std::string text = blocks.Format(block);
+            std::string text = blocks.Format(block, stop);
             lock.lock();
             texts[block] = std::move(text);
             done[block] = 1;
@@ -116,8 +123,9 @@ bool WriteTable(const TTableRequest& request, const std::function<bool(std::stri
     }
     const int workers = WorkerCount(request, count);
     if (workers <= 1) {
+        const std::atomic<bool> never = false;
         for (std::size_t block = 0; block < count; ++block) {
-            if (!sink(blocks.Format(block))) {
+            if (!sink(blocks.Format(block, never))) {
                 return false;
             }
         }
