@@ -308,5 +308,6 @@ TStep<TOutputForm> ReadOutput(const TOptionReader& reader) {
         }
         output.Format = *format;
     }
+    output.ByteOrderMark = reader.IsSet("bom");
     return output;
 }

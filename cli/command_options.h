@@ -1,7 +1,7 @@
 // The options the Tidora commands share: which dates (--date, --month, --year,
 // --from with --to; the current month without any), which clock offset
 // (--utc-offset, and --longitude where a command declares it), which output
-// form (--format), and one error convention for all of them: a bad
+// form (--format, --bom), and one error convention for all of them: a bad
 // command line gives exit status 2, nothing on stdout and one line on stderr,
 // "<program>: <message>", naming the offending value.
 #pragma once
@@ -45,6 +45,7 @@ inline constexpr TOptionSpec kUtcOffsetOption[] = {
 };
 inline constexpr TOptionSpec kOutputOptions[] = {
     {"format", "FORMAT", "Output: text (default), csv or json."},
+    {"bom", nullptr, "Begin the output with the UTF-8 byte-order mark, for spreadsheets."},
 };
 
 // What a command line asks for: a run, the help text, or nothing but the
@@ -172,7 +173,10 @@ enum class TOutputFormat { Text, Csv, Json };
 
 struct TOutputForm {
     TOutputFormat Format = TOutputFormat::Text;
+    bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
 };
 
-// The output step: --format text, csv or json; text without it.
+// The output step: --format text, csv or json (text without it), and --bom.
 TStep<TOutputForm> ReadOutput(const TOptionReader& reader);
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

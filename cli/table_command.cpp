@@ -79,6 +79,7 @@ TTableCommand ParseTableCommand(const QStringList& arguments, QDate today) {
     request.Last = dates->Last;
     request.Longitude = *clock;
     request.Format = output->Format;
+    request.ByteOrderMark = output->ByteOrderMark;
     request.Jobs = *jobs;
     return TTableCommand::Run(request);
 }

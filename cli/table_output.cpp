@@ -1,7 +1,4 @@
 // The table's three forms: an aligned text table for a terminal, CSV and JSON.
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <charconv>
 
 #include "tidora_table.h"
@@ -77,12 +74,6 @@ void AppendAge(std::string& out, double age) {
     out.append(buffer, result.ptr);
 }
 
-std::string DateText(QDate date) {
-    std::string text;
-    AppendDate(text, date);
-    return text;
-}
-
 } // namespace
 
 std::string TableHeader(TOutputFormat format) {
@@ -145,20 +136,25 @@ void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row
         AppendInt(out, row.Tide.PhaseFrame);
         out.push_back('\n');
         break;
-    case TOutputFormat::Json: {
-        const QJsonObject object{
-            {QStringLiteral("date"), QString::fromStdString(DateText(row.Date))},
-            {QStringLiteral("moon_age"), row.Tide.Age},
-            {QStringLiteral("age_text"), QString::fromStdString(ageText)},
-            {QStringLiteral("lunar_day"), row.Tide.LunarDay},
-            {QStringLiteral("tide"), QString::fromStdString(row.Tide.TideName)},
-            {QStringLiteral("phase_frame"), row.Tide.PhaseFrame},
-        };
+    case TOutputFormat::Json:
+        // The CSV's columns as keys, in the same order and with the same
+        // texts; none of the strings needs escaping.
         if (!first) {
             out.append(",\n");
         }
-        out.append(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+        out.append("{\"date\":\"");
+        AppendDate(out, row.Date);
+        out.append("\",\"moon_age\":");
+        AppendAge(out, row.Tide.Age);
+        out.append(",\"age_text\":\"");
+        out.append(ageText);
+        out.append("\",\"lunar_day\":");
+        AppendInt(out, row.Tide.LunarDay);
+        out.append(",\"tide\":\"");
+        out.append(row.Tide.TideName);
+        out.append("\",\"phase_frame\":");
+        AppendInt(out, row.Tide.PhaseFrame);
+        out.push_back('}');
         break;
-    }
     }
 }

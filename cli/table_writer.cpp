@@ -118,6 +118,9 @@ bool WriteBlocksInParallel(const TTableBlocks& blocks, int workers,
 bool WriteTable(const TTableRequest& request, const std::function<bool(std::string_view)>& sink) {
     const TTableBlocks blocks(request);
     const std::size_t count = blocks.BlockCount();
+    if (request.ByteOrderMark && !sink(kUtf8ByteOrderMark)) {
+        return false;
+    }
     if (!sink(TableHeader(request.Format))) {
         return false;
     }

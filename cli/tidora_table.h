@@ -23,7 +23,8 @@ struct TTableRequest {
     // zone's offset at 12:00 of each date (LocalNoonLongitude).
     std::optional<float> Longitude;
     TOutputFormat Format = TOutputFormat::Text;
-    int Jobs = 0; // worker threads; 0: one per hardware thread
+    bool ByteOrderMark = false; // the output begins with the UTF-8 byte-order mark
+    int Jobs = 0;               // worker threads; 0: one per hardware thread
 };
 
 // The parsed command line: a request to run, a request for help, or a

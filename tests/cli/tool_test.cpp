@@ -199,6 +199,21 @@ TEST(Tool, JsonHoldsTheCsvValues) {
     }
 }
 
+TEST(Tool, JsonRowHasTheCsvColumnsInOrder) {
+    EXPECT_EQ(Table({"--date", "2000-01-06", "--longitude", "0", "--format", "json"}),
+              QByteArray("[\n{\"date\":\"2000-01-06\",\"moon_age\":29.560126,\"age_text\":\"29.6\","
+                         "\"lunar_day\":1,\"tide\":\"大潮\",\"phase_frame\":18}\n]\n"));
+}
+
+TEST(Tool, ByteOrderMarkGoesBeforeTheOutputOnly) {
+    const QStringList range = {"--month", "2000-01", "--longitude", "0"};
+    for (const char* format : {"text", "csv", "json"}) {
+        const QStringList arguments = range + QStringList{"--format", format};
+        EXPECT_EQ(Table(arguments + QStringList{"--bom"}), "\xEF\xBB\xBF" + Table(arguments))
+            << format;
+    }
+}
+
 TEST(Tool, DefaultLongitudeFollowsLocalZone) {
     const QStringList csv = {"--format", "csv"};
     const QStringList january = QStringList{"--month", "2000-01"} + csv;
