@@ -1,0 +1,210 @@
+// Command-line options of tidora-tides: which station (or which list of
+// stations), which dates, which clock, which output.
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tidora_tides.h"
+
+namespace {
+
+constexpr std::size_t kMaxCandidates = 10;
+
+constexpr TOptionSpec kTidesOptions[] = {
+    {"station", "QUERY", "The station: its id, or a name that only one station has."},
+    {"hourly", nullptr, "Heights on the hour instead of high and low waters."},
+    {"list", "TEXT",
+     "List the stations whose name, locality, region or id contains TEXT (every station "
+     "without TEXT)."},
+    {"near", "LAT,LON", "List the 10 stations nearest to a point, with their distances."},
+};
+
+const QString kDescription =
+    QStringLiteral("Prints the high and low waters (or the heights on the hour) at a tide station\n"
+                   "for every date in a range, predicted from the station's harmonic constants.\n"
+                   "Not for navigation.\n"
+                   "\n"
+                   "Dates: one of --date, --month, --year or --from with --to, at most 10 years;\n"
+                   "without any, the current month.\n"
+                   "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
+                   "fixed one.\n"
+                   "Heights: metres (cm in the text table) above the station's chart datum, or\n"
+                   "above mean sea level where the data has none.");
+
+// `--list` takes an optional value: a bare `--list` (last, or before another
+// option) lists every station. The parser wants a value, so it gets an
+// empty one.
+QStringList WithListValue(const QStringList& arguments) {
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i > 0 && a == QStringLiteral("--list")) {
+            const bool valueFollows =
+                i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-'));
+            if (!valueFollows) {
+                out.append(QStringLiteral("--list="));
+                continue;
+            }
+        }
+        out.append(a);
+    }
+    return out;
+}
+
+std::optional<std::pair<double, double>> ParseNear(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\s*([-+]?[0-9]+(?:\\.[0-9]+)?)\\s*,\\s*([-+]?[0-9]+(?:\\.[0-9]+)?)\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const double lat = m.captured(1).toDouble();
+    const double lon = m.captured(2).toDouble();
+    if (std::abs(lat) > 90 || std::abs(lon) > 180) {
+        return std::nullopt;
+    }
+    return std::make_pair(lat, lon);
+}
+
+QString Describe(const tides::Station& s) {
+    QString text = QStringLiteral("  %1  %2")
+                       .arg(QString::fromStdString(s.id), QString::fromStdString(s.name));
+    for (const std::string* part : {&s.region, &s.country}) {
+        if (!part->empty()) {
+            text += QStringLiteral(", ") + QString::fromStdString(*part);
+        }
+    }
+    return text;
+}
+
+// The station a query names: an exact id; else the stations whose name is
+// the query, ignoring case; else those whose name contains it. One match, or
+// the message naming the trouble.
+TStep<const tides::Station*> ResolveStation(const QString& query) {
+    using TStationStep = TStep<const tides::Station*>;
+    if (const tides::Station* exact = tides::findStation(query.toStdString())) {
+        return exact;
+    }
+    std::vector<const tides::Station*> named, containing;
+    for (const tides::Station& s : tides::allStations()) {
+        const QString name = QString::fromStdString(s.name);
+        if (name.compare(query, Qt::CaseInsensitive) == 0) {
+            named.push_back(&s);
+        } else if (!query.isEmpty() && name.contains(query, Qt::CaseInsensitive)) {
+            containing.push_back(&s);
+        }
+    }
+    const std::vector<const tides::Station*>& matches = named.empty() ? containing : named;
+    if (matches.size() == 1) {
+        return matches.front();
+    }
+    if (matches.empty()) {
+        return TStationStep::Fail(QStringLiteral("unknown --station %1 (no station has that id "
+                                                 "or name; try --list)")
+                                      .arg(Quoted(query)));
+    }
+    QString message = QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
+                          .arg(Quoted(query))
+                          .arg(matches.size());
+    for (std::size_t i = 0; i < std::min(matches.size(), kMaxCandidates); ++i) {
+        message += QLatin1Char('\n') + Describe(*matches[i]);
+    }
+    if (matches.size() > kMaxCandidates) {
+        message += QStringLiteral("\n  ...");
+    }
+    return TStationStep::Fail(message);
+}
+
+} // namespace
+
+TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
+    TOptionReader reader(QStringLiteral("tidora-tides"), kDescription,
+                         {kDateOptions, kUtcOffsetOption, kOutputOptions, kTidesOptions});
+    if (std::optional<TCommandEnd> end = reader.Read(WithListValue(arguments))) {
+        return TTidesCommand::Ended(std::move(*end));
+    }
+    const char* modes[] = {"station", "list", "near"};
+    std::vector<const char*> given;
+    for (const char* m : modes) {
+        if (reader.IsSet(m)) {
+            given.push_back(m);
+        }
+    }
+    if (given.empty()) {
+        return TTidesCommand::Ended(
+            reader.Fail(QStringLiteral("no --station given (or --list or --near)")));
+    }
+    if (given.size() > 1) {
+        return TTidesCommand::Ended(
+            reader.Fail(QStringLiteral("--%1 %2 conflicts with --%3 %4")
+                            .arg(QLatin1StringView(given[1]), Quoted(reader.Value(given[1])),
+                                 QLatin1StringView(given[0]), Quoted(reader.Value(given[0])))));
+    }
+    const TStep<TOutputForm> output = ReadOutput(reader);
+    if (!output) {
+        return TTidesCommand::Ended(reader.Fail(output.Error()));
+    }
+    TTidesRequest request;
+    request.Format = output->Format;
+
+    if (reader.IsSet("list")) {
+        request.Mode = TTidesMode::List;
+        request.ListText = reader.Value("list");
+        return TTidesCommand::Run(request);
+    }
+    if (reader.IsSet("near")) {
+        const QString value = reader.Value("near");
+        const auto point = ParseNear(value);
+        if (!point) {
+            return TTidesCommand::Ended(reader.Fail(InvalidValue(
+                QStringLiteral("near"), value,
+                QStringLiteral("LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180"))));
+        }
+        request.Mode = TTidesMode::Near;
+        request.Latitude = point->first;
+        request.Longitude = point->second;
+        return TTidesCommand::Run(request);
+    }
+
+    const TStep<TDateRange> dates = ReadDates(reader, today);
+    if (!dates) {
+        return TTidesCommand::Ended(reader.Fail(dates.Error()));
+    }
+    if (dates->First.addYears(kMaxTideYears) <= dates->Last) {
+        return TTidesCommand::Ended(reader.Fail(
+            QStringLiteral("the range %1 to %2 is longer than %3 years; ask for at most %3 at once")
+                .arg(dates->First.toString(Qt::ISODate), dates->Last.toString(Qt::ISODate))
+                .arg(kMaxTideYears)));
+    }
+    const TStep<std::optional<float>> clock = ReadClock(reader);
+    if (!clock) {
+        return TTidesCommand::Ended(reader.Fail(clock.Error()));
+    }
+    const TStep<const tides::Station*> station = ResolveStation(reader.Value("station"));
+    if (!station) {
+        // The error line, then the candidates one to a line, as they are.
+        const QString& message = station.Error();
+        const qsizetype lineEnd = message.indexOf(QLatin1Char('\n'));
+        TCommandEnd end = reader.Fail(message.left(lineEnd));
+        if (lineEnd >= 0) {
+            end.Text += message.mid(lineEnd);
+        }
+        return TTidesCommand::Ended(std::move(end));
+    }
+    if (!*clock && !QTimeZone(QByteArray::fromStdString((*station)->timeZone)).isValid()) {
+        return TTidesCommand::Ended(
+            reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
+                                       "--utc-offset")
+                            .arg(Quoted(QString::fromStdString((*station)->timeZone)))));
+    }
+    request.Station = *station;
+    request.First = dates->First;
+    request.Last = dates->Last;
+    if (*clock) {
+        request.OffsetSeconds = static_cast<int>(std::lround(**clock * 240.0f));
+    }
+    request.Hourly = reader.IsSet("hourly");
+    return TTidesCommand::Run(request);
+}

@@ -1,0 +1,34 @@
+// tidora-tides: high and low waters or hourly heights at a tide station, as a
+// tide table, CSV or JSON; and lists of stations.
+// Exit status: 0 done, 1 the output could not be written, 2 bad arguments.
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "tidora_tides.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
+
+    const TTidesCommand command =
+        ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());
+    switch (command.Action) {
+    case TTidesCommand::TAction::Fail:
+        std::fprintf(stderr, "%s\n", command.Text.toUtf8().constData());
+        return 2;
+    case TTidesCommand::TAction::Help:
+        std::fputs(command.Text.toUtf8().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case TTidesCommand::TAction::Run:
+        break;
+    }
+
+    const std::string text = WriteTides(command.Request);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tidora-tides: cannot write the output\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The tidora-tides command: high and low waters, or hourly heights, at a
+// tide station for a date range, and the lists of stations to choose from.
+// The command's main() only wires these to the process; tests call them
+// directly.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+#include "command_options.h"
+#include "tides.h"
+
+enum class TTidesMode {
+    Predict, // --station
+    List,    // --list [TEXT]
+    Near,    // --near LAT,LON
+};
+
+struct TTidesRequest {
+    TTidesMode Mode = TTidesMode::Predict;
+    const tides::Station* Station = nullptr; // Predict
+    QString ListText;                        // List: empty for every station
+    double Latitude = 0;                     // Near
+    double Longitude = 0;
+    QDate First; // first date, inclusive
+    QDate Last;  // last date, inclusive
+    // A fixed clock offset from UTC in seconds; empty: the station's own time
+    // zone, summer time followed.
+    std::optional<int> OffsetSeconds;
+    TOutputFormat Format = TOutputFormat::Text;
+    bool Hourly = false; // heights on the hour instead of high and low waters
+};
+
+using TTidesCommand = TCommand<TTidesRequest>;
+
+// The longest range of dates predicted at once, in years.
+inline constexpr int kMaxTideYears = 10;
+
+// Parses the command line (program name first, as in argv). `today` selects
+// the default month. Resolves --station against the station table.
+TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today);
+
+// The whole output for a request to run.
+std::string WriteTides(const TTidesRequest& request);
