@@ -1,6 +1,7 @@
 // The table's three forms: an aligned text table for a terminal, CSV and JSON.
 #include <charconv>
 
+#include "text_cells.h"
 #include "tidora_table.h"
 
 namespace {
@@ -12,32 +13,6 @@ constexpr int kLunarDayWidth = 9;
 constexpr int kTideWidth = 4;
 constexpr int kPhaseWidth = 5;
 constexpr std::string_view kGap = "  ";
-
-// Terminal cells of a UTF-8 text: one per ASCII character, two per other
-// character (the tide names are double-width CJK characters).
-int DisplayWidth(std::string_view text) {
-    int width = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            width += 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            width += 2;
-        }
-    }
-    return width;
-}
-
-void AppendPadded(std::string& out, std::string_view text, int width, bool right) {
-    const int padding = std::max(0, width - DisplayWidth(text));
-    if (right) {
-        out.append(static_cast<std::size_t>(padding), ' ');
-    }
-    out.append(text);
-    if (!right) {
-        out.append(static_cast<std::size_t>(padding), ' ');
-    }
-}
 
 void AppendInt(std::string& out, std::int32_t value) {
     char buffer[16];

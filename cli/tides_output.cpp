@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "local_noon.h"
+#include "text_cells.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -47,32 +48,6 @@ std::string CsvField(const std::string& text) {
         }
     }
     return quoted + "\"";
-}
-
-// Terminal cells of a UTF-8 text: one per ASCII character, two per other
-// character (the Japanese headings and tide names are double-width).
-int DisplayWidth(std::string_view text) {
-    int width = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            width += 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            width += 2;
-        }
-    }
-    return width;
-}
-
-void Pad(std::string& out, std::string_view text, int width, bool right = false) {
-    const auto padding = static_cast<std::size_t>(std::max(0, width - DisplayWidth(text)));
-    if (right) {
-        out.append(padding, ' ');
-    }
-    out.append(text);
-    if (!right) {
-        out.append(padding, ' ');
-    }
 }
 
 std::string Json(const QJsonValue& value) {
@@ -146,7 +121,7 @@ std::string WriteStations(const std::vector<tides::NearStation>& rows, TOutputFo
                 line += "  ";
             }
             const bool number = c >= 4 && c != 6;
-            Pad(line, cell(c), c + 1 == columns && !number ? 0 : widths[c], number);
+            AppendPadded(line, cell(c), c + 1 == columns && !number ? 0 : widths[c], number);
         }
         out += line + '\n';
     };
@@ -289,7 +264,7 @@ std::string Text(const TTidesRequest& r, const std::vector<Row>& rows, const QTi
     for (const Row& row : rows) {
         Day& day = days[static_cast<std::size_t>(r.First.daysTo(row.local.date()))];
         std::string cm;
-        Pad(cm, std::to_string(Centimetres(row.height)), 4, true);
+        AppendPadded(cm, std::to_string(Centimetres(row.height)), 4, true);
         if (!row.high) {
             day.hours.push_back(cm);
         } else {
@@ -306,15 +281,15 @@ std::string Text(const TTidesRequest& r, const std::vector<Row>& rows, const QTi
     const int highWidth = static_cast<int>(highs) * (entry + 2) - 2;
 
     std::string heading;
-    Pad(heading, "日付", 10);
+    AppendPadded(heading, "日付", 10, false);
     heading += "  曜  月齢  潮名  ";
     if (r.Hourly) {
         for (int h = 0; h < 24; ++h) {
-            Pad(heading, std::to_string(h) + "時", 4, true);
+            AppendPadded(heading, std::to_string(h) + "時", 4, true);
             heading += h < 23 ? " " : "";
         }
     } else {
-        Pad(heading, "満潮", highWidth);
+        AppendPadded(heading, "満潮", highWidth, false);
         heading += "  干潮";
     }
     out += heading + '\n';
@@ -324,7 +299,7 @@ std::string Text(const TTidesRequest& r, const std::vector<Row>& rows, const QTi
         const float longitude =
             static_cast<float>(QDateTime(day.date, QTime(12, 0), zone).offsetFromUtc()) / 240.0f;
         const TTideDay tide = ComputeTideDay(NoonRecord(day.date, longitude));
-        Pad(line, AgeText(tide.Age), 4, true);
+        AppendPadded(line, AgeText(tide.Age), 4, true);
         line += "  " + tide.TideName + "  ";
         auto join = [](const std::vector<std::string>& parts) {
             std::string text;
@@ -336,7 +311,7 @@ std::string Text(const TTidesRequest& r, const std::vector<Row>& rows, const QTi
         if (r.Hourly) {
             line += join(day.hours);
         } else {
-            Pad(line, join(day.highs), highWidth);
+            AppendPadded(line, join(day.highs), highWidth, false);
             line += "  " + join(day.lows);
         }
         while (!line.empty() && line.back() == ' ') {

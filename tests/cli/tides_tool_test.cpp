@@ -3,36 +3,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace {
+#include "run_tool.h"
 
-struct TRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
+namespace {
 
 // Runs the tool with TZ set to `zone`, a zone far from the stations'.
 TRun RunTides(const QStringList& arguments,
               const QString& zone = QStringLiteral("America/New_York")) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TZ"), zone);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TIDORA_TIDES_PATH), arguments);
-    TRun run;
-    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit) {
-        run.Status = process.exitCode();
-    }
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
+    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone);
 }
 
 QList<QByteArray> Lines(const QByteArray& text) {

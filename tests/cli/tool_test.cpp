@@ -7,31 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tool.h"
+
 #include <cstdio>
 #include <ostream>
 
 namespace {
 
-struct TRun {
-    int Status = -1; // exit code; -1 when the tool crashed or did not finish
-    QByteArray Out;
-    QByteArray Err;
-};
-
 // Runs the tool with TZ set to `zone`.
 TRun RunTool(const QStringList& arguments, const QString& zone = QStringLiteral("UTC")) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TZ"), zone);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TIDORA_TABLE_PATH), arguments);
-    TRun run;
-    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit) {
-        run.Status = process.exitCode();
-    }
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
+    return RunProgram(QStringLiteral(TIDORA_TABLE_PATH), arguments, zone);
 }
 
 // The table of a successful run; fails the test otherwise.
