@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include <QCalendarWidget>
 #include <QIcon>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <cstdio>
@@ -9,14 +11,38 @@
 #include "tidora_version.h"
 #include "window_fonts.h"
 
+namespace {
+
+// The application's style, with one change: no icons for the month arrows of
+// a calendar, which the window draws as arrow types. The style would look
+// them up in the system's icon theme and decode its own pictures at start.
+class TApplicationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if ((icon == SP_ArrowLeft || icon == SP_ArrowRight) &&
+            qobject_cast<const QCalendarWidget*>(widget) != nullptr) {
+            return {};
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tidora"));
     setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     setApplicationVersion(QString::fromUtf8(VersionText));
     setDesktopFileName(QStringLiteral("tidora"));
+    setStyle(new TApplicationStyle(style()->name()));
+    // The 32-pixel icon only: the window system would get every size set
+    // here, decoded at start. Desktops take larger ones from the installed
+    // icon theme.
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/tidora-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon/tidora-256.png"), QSize(256, 256));
     setWindowIcon(icon);
     if (!RegisterFontSubstitutes()) {
         std::fprintf(stderr,
