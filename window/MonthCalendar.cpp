@@ -49,6 +49,24 @@ private:
     const TMonthCalendar* Calendar;
 };
 
+// Sets `today` to the current date whenever the watched widget is about to
+// paint.
+class TTodayAtEachPaint : public QObject {
+public:
+    TTodayAtEachPaint(QObject* parent, QDate& today) : QObject(parent), Today(today) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Today = QDate::currentDate();
+        }
+        return false;
+    }
+
+private:
+    QDate& Today;
+};
+
 } // namespace
 
 TMonthCalendar::TMonthCalendar(QWidget* parent)
@@ -154,6 +172,7 @@ void TMonthCalendar::StyleDayTable() {
     if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
+        view->viewport()->installEventFilter(new TTodayAtEachPaint(this, PaintToday));
     }
 }
 
@@ -193,7 +212,7 @@ void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
                     : shownMonth ? CalColors.TextColor
                                  : CalColors.TrailingTextColor);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-    if (date == QDate::currentDate()) {
+    if (date == PaintToday) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(TodayMarkColor, 1.5));
         painter->setBrush(Qt::NoBrush);

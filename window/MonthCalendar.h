@@ -50,4 +50,7 @@ private:
     void LabelYear();
 
     QToolButton* YearButton = nullptr;
+    // Today's date, read once at the start of each paint of the day table
+    // for all its cells.
+    QDate PaintToday;
 };

@@ -232,6 +232,29 @@ TEST(Calendar, FitsItsBoxWithoutCuttingDaysOrTitle) {
     EXPECT_EQ(calendar->firstDayOfWeek(), QLocale::system().firstDayOfWeek());
 }
 
+// Today is circled in red on the page that shows it, and nowhere on a page
+// that does not.
+TEST(Calendar, CirclesTodayOnlyWhereItIsShown) {
+    TTestForm form;
+    TMonthCalendar* calendar = form.MonthCalendar1;
+    const auto redPixels = [calendar] {
+        const QImage image = calendar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                count += qRed(c) > 160 && qGreen(c) < 80 && qBlue(c) < 80 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const QDate today = QDate::currentDate();
+    calendar->setCurrentPage(today.year(), today.month());
+    EXPECT_GT(redPixels(), 20);
+    calendar->setCurrentPage(today.year() + 1, today.month());
+    EXPECT_EQ(redPixels(), 0);
+}
+
 TEST(Calendar, FooterShowsTodayInJapanese) {
     EXPECT_EQ(TMonthCalendar::TodayText(QDate(2026, 12, 15)),
               QStringLiteral("今日 2026/12/15(火)"));
