@@ -96,13 +96,13 @@ TOptionReader::TOptionReader(QString program, const QString& description,
     : Program(std::move(program)) {
     Parser.setApplicationDescription(description);
     for (const std::span<const TOptionSpec> table : options) {
-        for (const TOptionSpec& spec : table) {
-            const QString name = QString::fromLatin1(spec.Name);
-            const QString help = QString::fromUtf8(spec.Help);
+        for (const TOptionSpec& option : table) {
+            const QString name = QString::fromLatin1(option.Name);
+            const QString help = QString::fromUtf8(option.Help);
             Declared.push_back(
-                spec.ValueName == nullptr
+                option.ValueName == nullptr
                     ? QCommandLineOption(name, help)
-                    : QCommandLineOption(name, help, QString::fromLatin1(spec.ValueName)));
+                    : QCommandLineOption(name, help, QString::fromLatin1(option.ValueName)));
         }
     }
 }

@@ -203,6 +203,18 @@ bool IsOwnedByUser(const QFileInfo& info) {
     return info.ownerId() == ::geteuid();
 }
 
+// The rename that put the new file in place is itself only durable once the
+// folder's entry is on disk; without this a power cut can bring back the old
+// file.
+void SyncFolderOf(const QString& path) {
+    const TFileDescriptor folder(
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) {
+        ::fsync(folder.Get());
+    }
+}
+
 #else
 
 TFound Find(const QString& path) {
@@ -238,6 +250,8 @@ bool IsOwnedByUser(const QFileInfo&) {
     return true;
 }
 
+void SyncFolderOf(const QString&) {}
+
 #endif
 
 // Checks that hold on every system, after the file was found and read.
@@ -269,7 +283,11 @@ bool Replace(const TFound& found, const std::string& text) {
     if (!ok) {
         file.cancelWriting();
     }
-    return file.commit();
+    if (!file.commit()) {
+        return false;
+    }
+    SyncFolderOf(found.Path);
+    return true;
 }
 
 // A write killed half-way leaves its temporary file: QSaveFile names it
