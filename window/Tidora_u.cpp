@@ -23,11 +23,13 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include "Application.h"
 #include "Controls.h"
 #include "MonthCalendar.h"
+#include "TideWindow.h"
 #include "colors.h"
 #include "local_noon.h"
 #include "settings.h"
@@ -98,6 +100,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    TideWindow.reset();
     if (Form1 == this) {
         Form1 = nullptr;
     }
@@ -165,11 +168,13 @@ void TForm1::BuildPopupMenu() {
     PMopt = options->menuAction();
     PMfrt = options->addAction(QStringLiteral("常に手前に表示(&F)"));
     PMbck = options->addAction(QStringLiteral("常に背後に表示(&B)"));
+    PMgrf = PopupMenu1->addAction(QStringLiteral("潮位グラフ(&G)"));
     PMqit = PopupMenu1->addAction(QStringLiteral("終了(&Quit)"));
     PMbar = PopupMenu1->addSeparator();
     PMabt = PopupMenu1->addAction(QStringLiteral("情報(&About)"));
 
-    const std::array<std::pair<QAction*, const char*>, 6> names{{{PMopt, "PMopt"},
+    const std::array<std::pair<QAction*, const char*>, 7> names{{{PMopt, "PMopt"},
+                                                                 {PMgrf, "PMgrf"},
                                                                  {PMfrt, "PMfrt"},
                                                                  {PMbck, "PMbck"},
                                                                  {PMqit, "PMqit"},
@@ -195,6 +200,7 @@ void TForm1::BuildPopupMenu() {
     connect(PMopt, &QAction::triggered, this, [this] { PMoptClick(PMopt); });
     connect(PMqit, &QAction::triggered, this, [this] { PMqitClick(PMqit); });
     connect(PMabt, &QAction::triggered, this, [this] { PMabtClick(PMabt); });
+    connect(PMgrf, &QAction::triggered, this, [this] { PMgrfClick(PMgrf); });
 }
 
 void TForm1::ApplyLayout() {
@@ -225,6 +231,9 @@ void TForm1::FormCreate(QObject*) {
         Bottom = true;
         BottomRuleDeferred = true;
     }
+    if (Tide.Open && !Tide.Station.isEmpty()) {
+        PMgrfClick(this);
+    }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
     if (refusal) {
@@ -243,6 +252,7 @@ std::optional<QString> TForm1::LoadSettings() {
     move(StartPosition(settings, size(), screens));
     PMfrt->setChecked(settings.OnStayTop);
     PMbck->setChecked(settings.OnStayBottom);
+    Tide = ReadTideSettings(IniPath);
     return refusal;
 }
 
@@ -250,14 +260,20 @@ void TForm1::SaveSettings() {
     if (SettingsRefused) {
         return;
     }
-    WriteSettings(IniPath, TSettings{.Top = y(),
-                                     .Left = x(),
-                                     .OnStayTop = PMfrt->isChecked(),
-                                     .OnStayBottom = PMbck->isChecked()});
+    TIniBatch batch = SettingsBatch(TSettings{.Top = y(),
+                                              .Left = x(),
+                                              .OnStayTop = PMfrt->isChecked(),
+                                              .OnStayBottom = PMbck->isChecked()});
+    AddTideSettings(batch, TideSettings());
+    TIniFile(IniPath).UpdateFile(batch);
 }
 
 void TForm1::FormClose(QObject*) {
     SaveSettings();
+    // The tide window goes with the main window, so that the program ends.
+    if (TideWindow) {
+        TideWindow->hide();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -317,6 +333,72 @@ void TForm1::DrawTidePanel() {
 
 void TForm1::MonthCalendar1Click(QObject*) {
     DrawTidePanel();
+}
+
+// ---------------------------------------------------------------------------
+// Tide window
+//
+// The window and the station data are made on first use: a widget whose tide
+// window stays closed reads no tide data at all.
+
+void TForm1::PMgrfClick(QObject*) {
+    if (!TideWindow) {
+        TideWindow = std::make_unique<TTideWindow>();
+        if (Tide.Place) {
+            TideWindow->move(*Tide.Place);
+        }
+        TideWindow->resize(Tide.Size);
+        TideWindow->SetStation(Tide.Station);
+        TideWindow->SetDate(MonthCalendar1->selectedDate());
+        connect(MonthCalendar1, &QCalendarWidget::selectionChanged, TideWindow.get(),
+                [this] { TideWindow->SetDate(MonthCalendar1->selectedDate()); });
+        connect(TideWindow.get(), &TTideWindow::DateStepRequested, this, [this](int days) {
+            MonthCalendar1->setSelectedDate(MonthCalendar1->selectedDate().addDays(days));
+        });
+        connect(TideWindow.get(), &TTideWindow::StationChosen, this,
+                [this](const QString& id) { Tide.Station = id; });
+    }
+    TideWindow->show();
+    TideWindow->raise();
+    TideWindow->activateWindow();
+}
+
+TTideSettings TForm1::TideSettings() const {
+    TTideSettings settings = Tide;
+    if (TideWindow) {
+        settings.Place = TideWindow->pos();
+        settings.Size = TideWindow->size();
+        settings.Open = TideWindow->isVisible();
+    }
+    return settings;
+}
+
+QString TForm1::TidePanelHint() const {
+    if (Tide.Station.isEmpty()) {
+        return QString();
+    }
+    const tides::Station* station = tides::findStation(Tide.Station.toStdString());
+    if (station == nullptr) {
+        return QString();
+    }
+    const tides::Predictor predictor(*station);
+    return WaterHint(ComputeHarbourDay(*station, predictor, MonthCalendar1->selectedDate()),
+                     *station);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = TidePanelArea.contains(help->pos()) ? TidePanelHint() : QString();
+        if (hint.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), hint, this, TidePanelArea);
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the about panel and quitting.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "image_list.h"
+#include "tide_settings.h"
 
 class QAction;
 class QCloseEvent;
@@ -26,6 +28,7 @@ class QToolButton;
 class TBevel;
 class TMonthCalendar;
 class TPanel;
+class TTideWindow;
 
 // Always-in-front standing of the window.
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -52,6 +55,7 @@ public:
     QAction* PMqit = nullptr;
     QAction* PMbar = nullptr;
     QAction* PMabt = nullptr;
+    QAction* PMgrf = nullptr;
     QAction* PMfrt = nullptr;
     QAction* PMbck = nullptr;
     TPanel* Panel1 = nullptr;
@@ -76,10 +80,18 @@ public:
     void PMfrtClick(QObject* Sender);
     void PMbckClick(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
+    // "潮位グラフ(&G)": shows the tide window, or raises it when it is open.
+    void PMgrfClick(QObject* Sender);
 
     // Paints the results column. Inside a paint it draws onto Canvas; called
     // from anywhere else it paints the column's area at once.
     void DrawTidePanel();
+
+    // The tide window; null until it is first shown.
+    TTideWindow* TideWindow1() const { return TideWindow.get(); }
+    // The chosen harbour, the tide window's place and its open state as the
+    // next close writes them.
+    TTideSettings TideSettings() const;
 
     TFormStyle FormStyle() const { return Style; }
     bool StayBottom() const { return Bottom; }
@@ -88,6 +100,7 @@ protected:
     // The drawing surface of the paint in progress; null outside a paint.
     QPainter* Canvas = nullptr;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -98,12 +111,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Start-up: places the window and sets the layering marks from IniPath.
-    // Returns the message for the error box when the file is refused; then
-    // the defaults are used and no close writes the file.
+    // Start-up: places the window, sets the layering marks and reads the tide
+    // window's section from IniPath. Returns the message for the error box
+    // when the file is refused; then the defaults are used and no close
+    // writes the file.
     std::optional<QString> LoadSettings();
-    // Close: writes the window's place and layering marks to IniPath. Throws
-    // when they cannot be written, which refuses the close.
+    // Close: writes the window's place, the layering marks and the tide
+    // window's section to IniPath in one replacement. Throws when they cannot
+    // be written, which refuses the close.
     void SaveSettings();
 
     void BuildControls();
@@ -120,6 +135,14 @@ private:
     // refused at start.
     const QString IniPath;
     bool SettingsRefused = false;
+
+    // The hover hint over the results column: the chosen harbour's high and
+    // low waters on the selected date; empty while no harbour is chosen.
+    QString TidePanelHint() const;
+
+    // The [Tide] section as read at start, updated by the tide window.
+    TTideSettings Tide;
+    std::unique_ptr<TTideWindow> TideWindow;
 
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;

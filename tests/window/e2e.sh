@@ -4,7 +4,9 @@
 # the calendar does not, a right click opens the context menu at the mouse,
 # the layering items set the window manager's below and above states, the
 # year editor and the month arrows keep the results column on the selected
-# date, and a double click quits with exit status 0.
+# date, the tide window opens from the menu and follows a click in the
+# calendar, and a double click quits with exit status 0 and keeps the chosen
+# harbour.
 #
 # Usage: e2e.sh <path of the tidora executable>
 # Exit status 77 (skipped) when Xvfb, openbox or xdotool is missing.
@@ -204,7 +206,38 @@ click_at 270 20
 click_at 118 20
 [ "$(column)" = "$shown_column" ] || fail "paging back did not bring the column back"
 
-# 7. A double click on the surface quits, with exit status 0.
+# 7. "潮位グラフ(&G)" opens the tide window; a harbour chosen by a place
+# shows its day, and a click in the calendar changes what it shows.
+tide_window() { xdotool search --onlyvisible --name '^潮位' 2>/dev/null | head -n1; }
+xdotool mousemove $((start_x + 40)) $((start_y + 120))
+sleep 0.1
+xdotool click 3
+wait_for 5 two_windows || fail "a right click opened no menu for the tide window"
+xdotool key g
+wait_for 10 test -n "$(tide_window)" || fail "the menu item opened no tide window"
+tide=$(tide_window)
+# The window system adds the application's name after the window's title.
+tide_title() { xdotool getwindowname "$tide"; }
+tide_title | grep -q '^潮位 — タイドラ計算$' || fail "tide window title before a choice: $(tide_title)"
+eval "$(xdotool getwindowgeometry --shell "$tide")"
+xdotool mousemove $((X + 100)) $((Y + 16)) click 1
+sleep 0.2
+xdotool type --delay 20 "31.6, 130.6"
+xdotool key Return
+sleep 0.3
+xdotool key Return
+harbour_shown() { tide_title | grep -q '^潮位 — [^タ].* — タイドラ計算$'; }
+wait_for 5 harbour_shown || fail "no harbour shown: $(tide_title)"
+tide_pixels() { xwd -silent -id "$tide" | md5sum; }
+# Two days of the calendar's second week (the calendar lies at 106, 8).
+xdotool mousemove $((start_x + 130)) $((start_y + 95)) click 1
+settle
+before=$(tide_pixels)
+xdotool mousemove $((start_x + 180)) $((start_y + 95)) click 1
+settle
+[ "$(tide_pixels)" != "$before" ] || fail "a calendar click did not change the tide window"
+
+# 8. A double click on the surface quits, with exit status 0.
 settle
 xdotool mousemove $((start_x + 50)) $((start_y + 150))
 sleep 0.1
@@ -214,4 +247,6 @@ wait_for 10 exited || fail "a double click did not quit"
 wait "$app"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/tidora.log")"
+grep -q '^\[Tide\]$' "$work/Tidora.ini" && grep -q '^Station=.' "$work/Tidora.ini" &&
+    grep -q '^Open=1$' "$work/Tidora.ini" || fail "the close did not keep the harbour: $(cat "$work/Tidora.ini")"
 echo "PASS"

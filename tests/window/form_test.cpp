@@ -140,12 +140,14 @@ TEST(Form, FrameLinesAreARaisedOnePixelFrame) {
 TEST(Form, ContextMenuHasTheItemsInOrder) {
     TTestForm form;
     const QList<QAction*> top = form.PopupMenu1->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0], form.PMopt);
-    EXPECT_EQ(top[1], form.PMqit);
-    EXPECT_EQ(top[2], form.PMbar);
-    EXPECT_EQ(top[3], form.PMabt);
+    EXPECT_EQ(top[1], form.PMgrf);
+    EXPECT_EQ(top[2], form.PMqit);
+    EXPECT_EQ(top[3], form.PMbar);
+    EXPECT_EQ(top[4], form.PMabt);
     EXPECT_EQ(form.PMopt->text(), QStringLiteral("設定(&Option)"));
+    EXPECT_EQ(form.PMgrf->text(), QStringLiteral("潮位グラフ(&G)"));
     EXPECT_EQ(form.PMqit->text(), QStringLiteral("終了(&Quit)"));
     EXPECT_TRUE(form.PMbar->isSeparator());
     EXPECT_EQ(form.PMabt->text(), QStringLiteral("情報(&About)"));
@@ -162,7 +164,7 @@ TEST(Form, ContextMenuHasTheItemsInOrder) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
     }
-    for (QAction* item : {form.PMopt, form.PMqit, form.PMabt}) {
+    for (QAction* item : {form.PMopt, form.PMgrf, form.PMqit, form.PMabt}) {
         EXPECT_FALSE(item->isCheckable());
     }
 }

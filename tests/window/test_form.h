@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +14,18 @@
 #include <QTimer>
 
 #include "Tidora_u.h"
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
 
 // A settings file in a scratch folder holding only the two layering marks,
 // made before the window that reads it.

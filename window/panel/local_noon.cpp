@@ -79,6 +79,11 @@ float LocalNoonLongitude(QDate date) {
     return static_cast<float>(noon.offsetFromUtc() / 240.0);
 }
 
+float LocalNoonLongitude(QDate date, const QTimeZone& zone) {
+    const QDateTime noon(date, QTime(12, 0), zone);
+    return static_cast<float>(noon.offsetFromUtc() / 240.0);
+}
+
 TCivilTime NoonRecord(QDate date, float longitude) {
     return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0.0f, longitude};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QTimeZone>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@
 // so summer time counts where it applies (135 for Japan). The lunar day and
 // the tide name are thus those of the user's calendar date.
 float LocalNoonLongitude(QDate date);
+// The same for the clock of a given time zone, such as a harbour's.
+float LocalNoonLongitude(QDate date, const QTimeZone& zone);
 
 // The record for a date: 12:00:00 at the given longitude.
 TCivilTime NoonRecord(QDate date, float longitude);

@@ -1,0 +1,81 @@
+// The tide window's two costs a user waits for: opening it with a chosen
+// harbour (the station data read on first use, the station found, a day
+// computed and the window drawn), and the redraw after a change of date (the
+// day computed again and the chart drawn once into an offscreen image).
+#include "TideWindow.h"
+#include "harbour_day.h"
+#include "headless.h"
+#include "tide_chart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The harbour the user chose: the nearest station to Kagoshima.
+QString ChosenStation() {
+    return QString::fromStdString(tides::nearestStations(31.6, 130.6, 1).front().station->id);
+}
+
+// Registered first so that its single run is the process's first use of the
+// station data: the cold open a user sees.
+void BM_OpenTideWindowCold(benchmark::State& state) {
+    for (auto _ : state) {
+        TTideWindow window;
+        window.SetStation(ChosenStation());
+        window.SetDate(QDate(2026, 3, 20));
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_OpenTideWindowCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTideWindow(benchmark::State& state) {
+    const QString id = ChosenStation();
+    for (auto _ : state) {
+        TTideWindow window;
+        window.SetStation(id);
+        window.SetDate(QDate(2026, 3, 20));
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_OpenTideWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawAfterDateChange(benchmark::State& state) {
+    const tides::Station& station = *tides::findStation(ChosenStation().toStdString());
+    const tides::Predictor predictor(station);
+    QImage image(TTideWindow::DefaultWidth, 260, QImage::Format_ARGB32_Premultiplied);
+    QDate date(2026, 1, 1);
+    for (auto _ : state) {
+        const THarbourDay day = ComputeHarbourDay(station, predictor, date);
+        QPainter painter(&image);
+        PaintTideChart(painter, image.rect(), day, QStringLiteral("LAT"), std::nullopt);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        date = date.addDays(1);
+    }
+}
+BENCHMARK(BM_RedrawAfterDateChange)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseOffscreenPlatformByDefault();
+    QApplication app(argc, argv);
+    // The widget is running when its tide window is first opened: Qt's fonts
+    // and style are loaded already, as a first drawn label makes them here.
+    QLabel running(QStringLiteral("月齢 12.3 大潮"));
+    QImage start(200, 50, QImage::Format_ARGB32_Premultiplied);
+    running.render(&start);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,93 @@
+// The tide window: the chosen harbour's tide curve, high and low waters and
+// sun for the date selected in the main window's calendar, and the harbour
+// chooser. The station data is loaded when the window first needs it.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "harbour_day.h"
+
+class QCompleter;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class TTideChartView;
+
+// The latitude and longitude in a text such as "31.6, 130.6" or
+// "-33.86 151.2"; nullopt when the text is not two numbers in range.
+std::optional<std::pair<double, double>> ParseLatLon(const QString& text);
+
+// Stations whose name, locality, region or id holds `text`, or the nearest
+// ones to a latitude and longitude typed as "31.6, 130.6". Japanese stations
+// come first when `japaneseFirst` is set.
+struct TStationMatch {
+    const tides::Station* Station;
+    QString Label; // "Kagoshima (Kagoshima, JP)", or with the distance for a nearest search
+};
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst);
+
+class TTideWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultWidth = 640;
+    static constexpr int DefaultHeight = 360;
+
+    explicit TTideWindow(QWidget* parent = nullptr);
+    ~TTideWindow() override;
+
+    // Shows the harbour with this station id. An empty id shows the chooser
+    // alone; an id the data does not hold shows the chooser with a note.
+    void SetStation(const QString& id);
+    QString StationId() const { return Id; }
+    // The loaded station, null while none is shown.
+    const tides::Station* Station() const;
+
+    void SetDate(QDate date);
+    QDate Date() const { return Day ? Day->Date : Pending; }
+    // The day on show, null while no harbour is shown.
+    const THarbourDay* ShownDay() const { return Day.get(); }
+
+    QString HeadingShown() const;
+
+signals:
+    // The user chose a harbour in the chooser.
+    void StationChosen(const QString& id);
+    // ← or → was pressed: the calendar should move by this many days.
+    void DateStepRequested(int days);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildCompleter();
+    void ShowMatches();
+    void Choose(const QString& id);
+    void ShowChooser(const QString& note);
+    void Refresh();
+
+    QString Id;
+    QDate Pending;
+    const tides::Station* Shown = nullptr;
+    std::unique_ptr<tides::Predictor> Predictor;
+    std::unique_ptr<THarbourDay> Day;
+
+    QLineEdit* Search = nullptr;
+    QCompleter* Completer = nullptr;
+    QStackedWidget* Pages = nullptr;
+    QLabel* Note = nullptr;
+    QListWidget* Matches = nullptr;
+    QLabel* Heading = nullptr;
+    TTideChartView* Chart = nullptr;
+    QLabel* Waters = nullptr;
+    QLabel* Foot = nullptr;
+};

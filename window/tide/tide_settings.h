@@ -1,0 +1,31 @@
+// The tide window's settings: the chosen harbour and the window's place,
+// size and open state, kept in section "Tide" of the settings file. The
+// section is written only once a harbour has been chosen, so the file of a
+// user who never chose one holds exactly what it held before.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include "ini_file.h"
+
+struct TTideSettings {
+    QString Station;             // station id; empty while no harbour is chosen
+    std::optional<QPoint> Place; // top-left of the frame; unset: the window system places it
+    QSize Size{640, 360};        // client size
+    bool Open = false;           // shown when the widget closed
+
+    bool operator==(const TTideSettings&) const = default;
+};
+
+// Station, Left, Top, Width, Height and Open; missing keys and keys that hold
+// no integer give the defaults, a place needs both Left and Top.
+TTideSettings ReadTideSettings(const QString& iniPath);
+
+// Adds the keys to the batch of the settings file's one replacement when a
+// station is set, nothing otherwise; Left and Top only when the place is
+// known.
+void AddTideSettings(TIniBatch& batch, const TTideSettings& settings);
