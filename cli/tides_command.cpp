@@ -148,6 +148,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     TTidesRequest request;
     request.Format = output->Format;
+    request.ByteOrderMark = output->ByteOrderMark;
 
     if (reader.IsSet("list")) {
         request.Mode = TTidesMode::List;

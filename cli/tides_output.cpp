@@ -323,9 +323,7 @@ std::string Text(const TTidesRequest& r, const std::vector<Row>& rows, const QTi
     return out;
 }
 
-} // namespace
-
-std::string WriteTides(const TTidesRequest& request) {
+std::string WriteBody(const TTidesRequest& request) {
     switch (request.Mode) {
     case TTidesMode::List: {
         std::vector<tides::NearStation> rows;
@@ -359,4 +357,11 @@ std::string WriteTides(const TTidesRequest& request) {
         break;
     }
     return Text(request, rows, zone);
+}
+
+} // namespace
+
+std::string WriteTides(const TTidesRequest& request) {
+    std::string body = WriteBody(request);
+    return request.ByteOrderMark ? std::string(kUtf8ByteOrderMark) + body : body;
 }

@@ -32,7 +32,8 @@ struct TTidesRequest {
     // zone, summer time followed.
     std::optional<int> OffsetSeconds;
     TOutputFormat Format = TOutputFormat::Text;
-    bool Hourly = false; // heights on the hour instead of high and low waters
+    bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
+    bool Hourly = false;        // heights on the hour instead of high and low waters
 };
 
 using TTidesCommand = TCommand<TTidesRequest>;

@@ -89,6 +89,12 @@ TEST(TidesTool, CsvHasTheHeaderAndRowsInTheStationsClock) {
     }
     EXPECT_EQ(kinds, "HLHL");
 
+    // The byte-order mark for spreadsheets, before the header.
+    const TRun bom =
+        RunTides({"--station", kagoshima, "--date", "2026-01-01", "--format", "csv", "--bom"});
+    ASSERT_EQ(bom.Status, 0);
+    EXPECT_TRUE(bom.Out.startsWith("\xEF\xBB\xBFtime,kind,height_m\n"));
+
     // A fixed clock moves the rows, and the date still selects local times.
     const TRun utc = RunTides({"--station", kagoshima, "--date", "2026-01-01", "--utc-offset",
                                "+00:00", "--format", "csv"});
