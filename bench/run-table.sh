@@ -40,7 +40,7 @@ fi
 hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$work/times.csv" \
     -n tidora-table "$table $args" \
     -n "tidora-table --jobs 1" "$table --jobs 1 $args" \
-    -n "C reference, one thread" "$reference" \
+    -n "C reference (one thread)" "$reference" \
     --output=null >&2
 
 # CSV columns: command, mean, stddev, median, user, system, min, max.
