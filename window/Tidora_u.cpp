@@ -277,11 +277,25 @@ void TForm1::FormClose(QObject*) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The close goes ahead only when FormClose returns; if it throws, the
-    // application's event dispatch reports the error and the window stays.
-    event->ignore();
-    FormClose(this);
+    // The close goes ahead only when FormClose returns. A refused write is
+    // caught here, before it could unwind through Qt: it is reported and the
+    // window stays open. At the end of the session nobody can answer the
+    // box, so the close goes ahead and the old settings file stays as it was.
+    try {
+        FormClose(this);
+    } catch (const std::exception& error) {
+        if (!SessionEnding) {
+            event->ignore();
+            ShowException(error);
+            return;
+        }
+    }
     event->accept();
+}
+
+void TForm1::EndSession() {
+    SessionEnding = true;
+    close();
 }
 
 void TForm1::PMqitClick(QObject*) {
@@ -298,10 +312,12 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 // Painting
 //
 // Qt paints only inside a paint event. DrawTidePanel outside one (from a
-// calendar click or a change of the selected date) therefore asks for an
-// immediate paint of the results column's rectangle: the paint runs FormPaint
-// clipped to that rectangle, and since the frame lines lie outside it, only
-// the column is drawn again. Children are never painted over by the window.
+// calendar click or a change of the selected date) therefore schedules a
+// paint of the results column's rectangle: the paint runs FormPaint clipped
+// to that rectangle, and since the frame lines lie outside it, only the
+// column is drawn again. A click on a new day reports both the click and the
+// change of selection; the two requests make one paint. Children are never
+// painted over by the window.
 
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -324,7 +340,7 @@ void TForm1::FormPaint(QObject*) {
 
 void TForm1::DrawTidePanel() {
     if (Canvas == nullptr) {
-        repaint(TidePanelArea);
+        update(TidePanelArea);
         return;
     }
     const QDate date = MonthCalendar1->selectedDate();
@@ -525,14 +541,13 @@ void TForm1::WMWindowPosChanging() {
 //
 // A left press on the window's own surface moves the window with the mouse
 // until the button is released. Nothing moves within the drag distance, so
-// clicks and double clicks stay clicks. Beyond it the window first follows
-// the mouse itself, making up the distance already covered, and hands the
-// move to the window system as soon as a mouse event shows the window where
-// it was last put. Handing over earlier fails in two ways: in the press itself
-// some window managers swallow the following click, and before the window
-// system has applied the catch-up move, Qt's start point for the system move
-// is off by that move. Where the platform cannot move windows itself (no
-// window manager, offscreen), the window follows the mouse to the release.
+// clicks and double clicks stay clicks. Beyond it the window follows the
+// mouse itself, to the release: every position is the window's place at the
+// press plus the pointer's travel since, so the point grabbed stays under the
+// pointer whatever the size of the steps. A hand-over to the window system's
+// own move would start from the pointer's position at the hand-over while the
+// window still stands one step behind, and keep that lag to the end. Only
+// where a client cannot place its window (Wayland) is the move handed over.
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -544,7 +559,6 @@ void TForm1::WMLButtonDown(QMouseEvent* event) {
     Drag = TDrag::Pressed;
     PressGlobal = event->globalPosition().toPoint();
     PressWindowPos = pos();
-    SystemMoveRefused = false;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -557,17 +571,18 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         Drag = TDrag::Following;
-    } else if (!SystemMoveRefused &&
-               (event->globalPosition() - event->position()).toPoint() == pos()) {
-        if (windowHandle()->startSystemMove()) {
+        if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
+            windowHandle()->startSystemMove()) {
             Drag = TDrag::None;
             return;
         }
-        SystemMoveRefused = true;
     }
     move(PressWindowPos + moved);
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent*) {
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (Drag == TDrag::Following) {
+        move(PressWindowPos + event->globalPosition().toPoint() - PressGlobal);
+    }
     Drag = TDrag::None;
 }

@@ -73,6 +73,10 @@ public:
     void FormPaint(QObject* Sender);
     // Runs the close steps; an exception leaves the window open.
     void FormClose(QObject* Sender);
+    // The session ends (logout, SIGTERM, SIGHUP): closes the window as the
+    // menu does, writing the settings; if the write fails, the window closes
+    // all the same, without an error box.
+    void EndSession();
     void MonthCalendar1Click(QObject* Sender);
     void PMoptClick(QObject* Sender);
     void PMqitClick(QObject* Sender);
@@ -84,7 +88,7 @@ public:
     void PMgrfClick(QObject* Sender);
 
     // Paints the results column. Inside a paint it draws onto Canvas; called
-    // from anywhere else it paints the column's area at once.
+    // from anywhere else it schedules a paint of the column's area.
     void DrawTidePanel();
 
     // The tide window; null until it is first shown.
@@ -111,6 +115,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool SessionEnding = false;
+
     // Start-up: places the window, sets the layering marks and reads the tide
     // window's section from IniPath. Returns the message for the error box
     // when the file is refused; then the defaults are used and no close
@@ -160,7 +166,6 @@ private:
     TDrag Drag = TDrag::None;
     QPoint PressGlobal;
     QPoint PressWindowPos;
-    bool SystemMoveRefused = false;
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Application.h"
+#include "SessionEnd.h"
 #include "Tidora_u.h"
 #include "local_noon.h"
 #include "settings.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     try {
         TForm1 form(SettingsFilePath());
+        // Logout and SIGTERM or SIGHUP close the window as the menu does.
+        TSessionEnd session;
+        QObject::connect(&session, &TSessionEnd::Ended, &form, &TForm1::EndSession);
         form.FormCreate(&form);
         TApplication::exec();
     } catch (const std::exception& error) {

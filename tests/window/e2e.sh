@@ -5,8 +5,8 @@
 # the layering items set the window manager's below and above states, the
 # year editor and the month arrows keep the results column on the selected
 # date, the tide window opens from the menu and follows a click in the
-# calendar, and a double click quits with exit status 0 and keeps the chosen
-# harbour.
+# calendar, a double click quits with exit status 0 and keeps the chosen
+# harbour, and SIGTERM also ends it with 0 and saves the settings.
 #
 # Usage: e2e.sh <path of the tidora executable>
 # Exit status 77 (skipped) when Xvfb, openbox or xdotool is missing.
@@ -84,33 +84,34 @@ start_y=$Y
 echo "window $win at $X,$Y"
 [ "$X" -eq 300 ] && [ "$Y" -eq 150 ] || fail "opened at $X,$Y, not at 300,150"
 
-# Drags with the left button from (x, y) in window coordinates by (dx, dy).
+# Drags with the left button from (x, y) in window coordinates by (dx, dy),
+# in the given number of steps (40 by default).
 drag() {
-    local x=$((start_x + $1)) y=$((start_y + $2)) dx=$3 dy=$4 step
+    local x=$((start_x + $1)) y=$((start_y + $2)) dx=$3 dy=$4 steps=${5:-40} step
     xdotool mousemove "$x" "$y"
     sleep 0.1
     xdotool mousedown 1
     sleep 0.1
-    for ((step = 1; step <= 40; ++step)); do
-        xdotool mousemove "$((x + dx * step / 40))" "$((y + dy * step / 40))"
+    for ((step = 1; step <= steps; ++step)); do
+        xdotool mousemove "$((x + dx * step / steps))" "$((y + dy * step / steps))"
     done
     xdotool mouseup 1
     settle
 }
 
-# 1. A drag on the surface (the results column) moves the window with it. The
-# window manager takes the move over one mouse event late, so the window may
-# trail the mouse by one step of the drag (2 pixels here).
-drag 50 150 80 60
-near() { (($1 - $2 <= 3 && $2 - $1 <= 3)); }
+# 1. A drag on the surface (the results column) moves the window with it:
+# the point grabbed stays under the pointer, whatever the size of the steps.
 moved_by() {
     position
-    near $((X - start_x)) "$1" && near $((Y - start_y)) "$2"
+    ((X - start_x == $1 && Y - start_y == $2))
 }
-wait_for 5 moved_by 80 60 ||
-    fail "a drag by (80, 60) moved the window from $start_x,$start_y to $X,$Y"
-start_x=$X
-start_y=$Y
+for steps in 40 10 3; do
+    drag 50 150 120 60 "$steps"
+    wait_for 5 moved_by 120 60 ||
+        fail "a drag by (120, 60) in $steps steps moved the window from $start_x,$start_y to $X,$Y"
+    start_x=$X
+    start_y=$Y
+done
 
 # 2. A press on the calendar does not move it.
 drag 190 120 40 30
@@ -249,4 +250,27 @@ status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/tidora.log")"
 grep -q '^\[Tide\]$' "$work/Tidora.ini" && grep -q '^Station=.' "$work/Tidora.ini" &&
     grep -q '^Open=1$' "$work/Tidora.ini" || fail "the close did not keep the harbour: $(cat "$work/Tidora.ini")"
+
+# 8. SIGTERM, as a session manager sends at logout, closes it as the menu
+# does: exit status 0, and the settings file holds where it was dragged. It
+# starts afresh, without the tide window the first run kept open.
+rm -f "$work/Tidora.ini"
+QT_QPA_PLATFORM=xcb "$work/tidora" >"$work/tidora.log" 2>&1 &
+app=$!
+pids+=("$app")
+wait_for 15 one_window || fail "the window did not appear again"
+win=$(visible_windows)
+settle
+position
+start_x=$X
+start_y=$Y
+drag 50 150 -70 40
+wait_for 5 moved_by -70 40 || fail "the second drag moved the window to $X,$Y"
+kill -TERM "$app"
+wait_for 10 exited || fail "SIGTERM did not end the program"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM: $(cat "$work/tidora.log")"
+grep -qx "Left=$X" "$work/Tidora.ini" && grep -qx "Top=$Y" "$work/Tidora.ini" ||
+    fail "SIGTERM did not save the place $X,$Y: $(cat "$work/Tidora.ini")"
 echo "PASS"

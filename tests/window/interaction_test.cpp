@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,51 @@ TEST(Quitting, FailedCloseIsReportedAndKeepsTheWindowOpen) {
     EXPECT_TRUE(form.SettingsWritten());
 }
 
+// The close handler as the window system calls it, past the application's
+// report of escaping exceptions.
+class TCloseProbe : public TTestForm {
+public:
+    using TForm1::closeEvent;
+};
+
+TEST(Quitting, RefusedWriteIsReportedByTheCloseItself) {
+    TCloseProbe form;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.SetSettingsReadOnly(true);
+    TErrorBox box;
+    box.CloseWhenShown();
+    QCloseEvent event;
+    EXPECT_NO_THROW(form.closeEvent(&event));
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, form.SettingsPath() + QStringLiteral(" に書き込めません."));
+}
+
+// The end of the session closes the window like the menu, writing the
+// settings; a refused write shows no box, ends all the same and leaves the
+// old file as it was.
+TEST(Quitting, SessionEndClosesAndWritesTheSettings) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable settings" : "refused settings");
+        TTestForm form;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(410, 220);
+        form.SetSettingsReadOnly(!writable);
+        bool boxShown = false;
+        QTimer::singleShot(0, [&boxShown] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxShown = true;
+                box->close();
+            }
+        });
+        form.EndSession();
+        QTest::qWait(20);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(boxShown);
+        EXPECT_EQ(form.SettingsWritten(), writable);
+    }
+}
+
 // --- Context menu --------------------------------------------------------------
 
 TEST(ContextMenu, RightClickOpensTheMenuAtTheMouse) {
@@ -375,7 +421,10 @@ TEST(ContextMenu, EditBoxKeepsItsOwnMenu) {
 
 // --- Results column redraws ----------------------------------------------------
 
-TEST(Redraw, CalendarClickRepaintsOnlyTheResultsColumn) {
+// Each change of date schedules one paint of the column: none inside the
+// click or key handlers, one afterwards, though a click on a new day reports
+// both a click and a change of selection.
+TEST(Redraw, CalendarClickRepaintsOnlyTheResultsColumnOnce) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
@@ -397,7 +446,9 @@ TEST(Redraw, CalendarClickRepaintsOnlyTheResultsColumn) {
         SCOPED_TRACE(c.Name);
         TPaintLog log(&form);
         c.Act();
-        EXPECT_GE(log.Paints, 1);
+        EXPECT_EQ(log.Paints, 0);
+        QTest::qWait(30);
+        EXPECT_EQ(log.Paints, 1);
         EXPECT_EQ(log.Painted, QRegion(TForm1::TidePanelArea));
     }
 }
