@@ -29,8 +29,7 @@ QLocale JapaneseLocale() {
 // Colour of the circle around today, on the day and in the footer.
 const QColor TodayMarkColor(255, 0, 0);
 
-// The footer line with today's date, read afresh on every paint so that it
-// follows midnight without a timer.
+// The footer line with the calendar's today.
 class TTodayFooter : public QWidget {
 public:
     TTodayFooter(TMonthCalendar* calendar) : QWidget(calendar), Calendar(calendar) {
@@ -42,29 +41,11 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Calendar->CalColors.BackColor);
         p.setPen(Calendar->CalColors.TextColor);
-        p.drawText(rect(), Qt::AlignCenter, TMonthCalendar::TodayText(QDate::currentDate()));
+        p.drawText(rect(), Qt::AlignCenter, TMonthCalendar::TodayText(Calendar->Today()));
     }
 
 private:
     const TMonthCalendar* Calendar;
-};
-
-// Sets `today` to the current date whenever the watched widget is about to
-// paint.
-class TTodayAtEachPaint : public QObject {
-public:
-    TTodayAtEachPaint(QObject* parent, QDate& today) : QObject(parent), Today(today) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            Today = QDate::currentDate();
-        }
-        return false;
-    }
-
-private:
-    QDate& Today;
 };
 
 } // namespace
@@ -97,7 +78,24 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     StyleDayTable();
     connect(this, &QCalendarWidget::currentPageChanged, this, &TMonthCalendar::FollowPage);
     if (auto* column = qobject_cast<QBoxLayout*>(layout())) {
-        column->addWidget(new TTodayFooter(this));
+        TodayFooter = new TTodayFooter(this);
+        TodayFooter->setObjectName(QStringLiteral("TodayFooter"));
+        TodayFooter->setAccessibleName(TodayText(TodayDate));
+        column->addWidget(TodayFooter);
+    }
+}
+
+void TMonthCalendar::SetToday(QDate today) {
+    if (today == TodayDate) {
+        return;
+    }
+    TodayDate = today;
+    if (TodayFooter != nullptr) {
+        TodayFooter->setAccessibleName(TodayText(today));
+        TodayFooter->update();
+    }
+    if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->viewport()->update();
     }
 }
 
@@ -172,7 +170,6 @@ void TMonthCalendar::StyleDayTable() {
     if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
-        view->viewport()->installEventFilter(new TTodayAtEachPaint(this, PaintToday));
     }
 }
 
@@ -212,7 +209,7 @@ void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
                     : shownMonth ? CalColors.TextColor
                                  : CalColors.TrailingTextColor);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-    if (date == PaintToday) {
+    if (date == TodayDate) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(TodayMarkColor, 1.5));
         painter->setBrush(Qt::NoBrush);

@@ -34,6 +34,11 @@ public:
     // The line at the foot: "今日 " and today's date, e.g. "今日 2026/12/15(火)".
     static QString TodayText(QDate today);
 
+    // The date circled as today and shown at the foot; the window moves it
+    // on at local midnight.
+    QDate Today() const { return TodayDate; }
+    void SetToday(QDate today);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
@@ -50,7 +55,6 @@ private:
     void LabelYear();
 
     QToolButton* YearButton = nullptr;
-    // Today's date, read once at the start of each paint of the day table
-    // for all its cells.
-    QDate PaintToday;
+    QWidget* TodayFooter = nullptr;
+    QDate TodayDate = QDate::currentDate();
 };

@@ -1,5 +1,6 @@
 #include "Tidora_u.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <QPalette>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
@@ -91,6 +95,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("タイドラ"));
+    setAccessibleName(QStringLiteral("タイドラ"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont(MinchoFace, 16, true));
     SetColors(this, clBlack, clWhite);
@@ -113,12 +118,30 @@ void TForm1::BuildControls() {
             [this] { MonthCalendar1Click(MonthCalendar1); });
     // The results column shows the selected date however it was chosen:
     // keys and the month arrows move the selection without a click.
-    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] { DrawTidePanel(); });
+    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+        DrawTidePanel();
+        DescribeTidePanel();
+    });
+    MonthCalendar1->setAccessibleName(QStringLiteral("日付"));
+
+    // The results column is painted on the window; for screen readers it is
+    // this transparent child, which takes no mouse events and no focus.
+    TidePanel = new QWidget(this);
+    TidePanel->setObjectName(QStringLiteral("TidePanel"));
+    TidePanel->setGeometry(TidePanelArea);
+    TidePanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    TidePanel->setAccessibleName(QStringLiteral("月齢と潮"));
 
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     SetColors(Panel1, clBlack, clWhite);
     Panel1->hide();
+    // Esc and Enter close the about panel as its button does; the keys act
+    // only while the panel is shown.
+    auto* closeAbout = new QShortcut(Panel1);
+    closeAbout->setKeys(
+        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(closeAbout, &QShortcut::activated, this, [this] { SpeedButton1Click(SpeedButton1); });
 
     Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("タイドラ計算プログラム"),
                        Qt::AlignHCenter | Qt::AlignBottom, clNavy);
@@ -155,6 +178,9 @@ void TForm1::BuildControls() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
+    // The address is there to be selected with the mouse and copied; Tab
+    // passes it by.
+    Edit1->setFocusPolicy(Qt::ClickFocus);
     Edit1->setTextMargins(0, 0, 0, 0);
     Edit1->setFont(WindowFont(SerifFace, 12, false));
     SetColors(Edit1, clBlack, clAqua);
@@ -219,8 +245,18 @@ void TForm1::ApplyLayout() {
 
 void TForm1::FormCreate(QObject*) {
     const std::optional<QString> refusal = LoadSettings();
-    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    MonthCalendar1->setSelectedDate(LocalNow().date());
     MonthCalendar1->showSelectedDate();
+    DescribeTidePanel();
+    MidnightTimer = new QTimer(this);
+    MidnightTimer->setSingleShot(true);
+    MidnightTimer->setTimerType(Qt::PreciseTimer);
+    connect(MidnightTimer, &QTimer::timeout, this, &TForm1::FollowToday);
+    DayCheckTimer = new QTimer(this);
+    DayCheckTimer->setTimerType(Qt::VeryCoarseTimer);
+    connect(DayCheckTimer, &QTimer::timeout, this, &TForm1::FollowToday);
+    DayCheckTimer->start(60 * 1000);
+    FollowToday();
     show();
     raise();
     activateWindow();
@@ -266,6 +302,23 @@ void TForm1::SaveSettings() {
                                               .OnStayBottom = PMbck->isChecked()});
     AddTideSettings(batch, TideSettings());
     TIniFile(IniPath).UpdateFile(batch);
+}
+
+QDateTime TForm1::LocalNow() const {
+    return QDateTime::currentDateTime();
+}
+
+void TForm1::FollowToday() {
+    const QDateTime now = LocalNow();
+    const QDate today = now.date();
+    const QDate shown = MonthCalendar1->Today();
+    if (today != shown) {
+        MonthCalendar1->SetToday(today);
+        if (MonthCalendar1->selectedDate() == shown) {
+            MonthCalendar1->setSelectedDate(today);
+        }
+    }
+    MidnightTimer->start(std::max<qint64>(1, now.msecsTo(today.addDays(1).startOfDay())));
 }
 
 void TForm1::FormClose(QObject*) {
@@ -345,6 +398,20 @@ void TForm1::DrawTidePanel() {
     }
     const QDate date = MonthCalendar1->selectedDate();
     PaintTidePanel(*Canvas, date, LocalNoonLongitude(date), DecimalSeparator, font(), ImageList1);
+}
+
+// The column's values as one line of text, e.g.
+// "2026年12月15日: 月齢 6.5, 旧暦 7日, 小潮", for the column and the window.
+void TForm1::DescribeTidePanel() {
+    const QDate date = MonthCalendar1->selectedDate();
+    const TPanelContent content =
+        ComputePanelContent(date, LocalNoonLongitude(date), DecimalSeparator);
+    const QString text = date.toString(QStringLiteral("yyyy年M月d日")) + QStringLiteral(": ") +
+                         content.AgeLine.simplified() + QStringLiteral(", ") +
+                         content.LunarDayLine.simplified() + QStringLiteral(", ") +
+                         content.TideName;
+    TidePanel->setAccessibleDescription(text);
+    setAccessibleDescription(text);
 }
 
 void TForm1::MonthCalendar1Click(QObject*) {
@@ -519,6 +586,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         DecimalSeparator = SystemDecimalSeparator();
         update(TidePanelArea);
+        DescribeTidePanel();
     } else if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {
             WasDeactivated = true;

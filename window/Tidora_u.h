@@ -15,6 +15,8 @@
 #include "tide_settings.h"
 
 class QAction;
+class QDateTime;
+class QTimer;
 class QCloseEvent;
 class QContextMenuEvent;
 class QEvent;
@@ -68,11 +70,18 @@ public:
     QLabel* Label5 = nullptr;
     TBevel* Bevel1 = nullptr;
     TImageList ImageList1;
+    // The results column for screen readers; painting stays the window's.
+    QWidget* TidePanel = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
     // Runs the close steps; an exception leaves the window open.
     void FormClose(QObject* Sender);
+    // Moves the calendar's today to the local date, and the selection with
+    // it when it was on the old today, so the column follows. Runs at each
+    // local midnight and once a minute, which also catches a change of the
+    // clock or the time zone and a resume from suspend.
+    void FollowToday();
     // The session ends (logout, SIGTERM, SIGHUP): closes the window as the
     // menu does, writing the settings; if the write fails, the window closes
     // all the same, without an error box.
@@ -90,6 +99,9 @@ public:
     // Paints the results column. Inside a paint it draws onto Canvas; called
     // from anywhere else it schedules a paint of the column's area.
     void DrawTidePanel();
+    // Gives the column and the window the column's values as their
+    // accessible description.
+    void DescribeTidePanel();
 
     // The tide window; null until it is first shown.
     TTideWindow* TideWindow1() const { return TideWindow.get(); }
@@ -103,6 +115,9 @@ public:
 protected:
     // The drawing surface of the paint in progress; null outside a paint.
     QPainter* Canvas = nullptr;
+
+    // The local date and time; a test hook.
+    virtual QDateTime LocalNow() const;
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -152,6 +167,10 @@ private:
 
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;
+
+    // Fires at the next local midnight, and once a minute.
+    QTimer* MidnightTimer = nullptr;
+    QTimer* DayCheckTimer = nullptr;
 
     TFormStyle Style = fsNormal;
     bool Bottom = false;

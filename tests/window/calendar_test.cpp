@@ -1,6 +1,7 @@
-// The month calendar in the window: its year editor.
+// The month calendar in the window: its year editor, and today at midnight.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -72,6 +73,49 @@ TEST(YearEditor, ShowsTheFullYearAndEveryWayOutKeepsAValidYear) {
         EXPECT_EQ(calendar->yearShown(), c.Year);
         EXPECT_EQ(bar.YearButton->text(), QString::number(c.Year) + QStringLiteral("年"));
         EXPECT_EQ(calendar->selectedDate(), QDate(c.Year, 12, 15));
+    }
+}
+
+// A window whose clock the test sets.
+class TClockForm : public TTestForm {
+public:
+    QDateTime Now;
+
+protected:
+    QDateTime LocalNow() const override { return Now.isValid() ? Now : TTestForm::LocalNow(); }
+};
+
+// At local midnight the calendar's today moves on, in the circle and at the
+// foot, and a selection on the old today moves with it; another selection
+// stays where the user put it.
+TEST(Today, MidnightMovesTodayAndASelectionThatWasOnIt) {
+    const QDate day(2026, 12, 31);
+    const QDate next = day.addDays(1);
+    struct TCase {
+        const char* Name;
+        QDate Selected;
+        QDate After;
+    };
+    const TCase cases[] = {
+        {"selection on today", day, next},
+        {"selection on another day", QDate(2026, 12, 3), QDate(2026, 12, 3)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TClockForm form;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.Now = QDateTime(day, QTime(23, 59, 59, 900));
+        form.FollowToday();
+        form.MonthCalendar1->setSelectedDate(c.Selected);
+        auto* footer = form.MonthCalendar1->findChild<QWidget*>(QStringLiteral("TodayFooter"));
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->accessibleName(), TMonthCalendar::TodayText(day));
+
+        // The midnight timer, armed for 100 ms ahead, finds the new date.
+        form.Now = QDateTime(next, QTime(0, 0, 0, 10));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.MonthCalendar1->Today() == next; }, 3000));
+        EXPECT_EQ(footer->accessibleName(), TMonthCalendar::TodayText(next));
+        EXPECT_EQ(form.MonthCalendar1->selectedDate(), c.After);
     }
 }
 
