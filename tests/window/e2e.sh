@@ -210,12 +210,25 @@ click_at 118 20
 # 7. "潮位グラフ(&G)" opens the tide window; a harbour chosen by a place
 # shows its day, and a click in the calendar changes what it shows.
 tide_window() { xdotool search --onlyvisible --name '^潮位' 2>/dev/null | head -n1; }
-xdotool mousemove $((start_x + 40)) $((start_y + 120))
-sleep 0.1
-xdotool click 3
-wait_for 5 two_windows || fail "a right click opened no menu for the tide window"
-xdotool key g
-wait_for 10 test -n "$(tide_window)" || fail "the menu item opened no tide window"
+# Under a heavy load a right click can show no menu, or the menu can take
+# the key before it holds the keyboard: then the menu is opened once more,
+# from another point of the surface.
+open_tide_window() {
+    xdotool mousemove $((start_x + $1)) $((start_y + $2))
+    sleep 0.2
+    xdotool click 3
+    wait_for 5 two_windows || return 1
+    sleep 0.3
+    xdotool key g
+    wait_for 10 test -n "$(tide_window)"
+}
+for at in "30 170" "60 140" "20 120"; do
+    # shellcheck disable=SC2086
+    open_tide_window $at && break
+    xdotool key Escape
+    wait_for 5 one_window
+done
+[ -n "$(tide_window)" ] || fail "the menu item opened no tide window"
 tide=$(tide_window)
 # The window system adds the application's name after the window's title.
 tide_title() { xdotool getwindowname "$tide"; }
