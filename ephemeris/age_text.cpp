@@ -1,9 +1,12 @@
 // The moon's age as one-decimal text: fixed format with three significant
 // digits, rounded half away from zero on the decimal digits of the value
 // taken to 18 significant digits.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "ephemeris.h"
 

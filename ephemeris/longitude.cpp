@@ -1,6 +1,7 @@
 // Ecliptic longitudes of the sun and the moon from short cosine series.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "ephemeris.h"
 #include "series.h"

@@ -1,14 +1,17 @@
 // Moon age by iteration, the lunar-calendar day, tide names and the phase
 // picture index.
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "ephemeris.h"
+#include "units.h"
 #include "vector_state.h"
 
 namespace {
 
-constexpr float kStepFactor = 20; // step back: d * 20 / 360 days
-constexpr long double kPerTurn = 1.0L / 360;
+constexpr float kStepFactor = 20;       // step back: d * 20 / 360 days
 constexpr double kTolerance = 0.001;    // degrees of elongation
 constexpr std::int32_t kPassLimit = 20; // the loop ends once passes exceed it
 constexpr float kWrap = 360;
@@ -78,12 +81,12 @@ double AgeAt(double x, const TNewMoonSearch& search) {
     return static_cast<double>(static_cast<long double>(x) - search.NewMoon);
 }
 
-// The record moved to the last second of its date, where the lunar day is counted.
+// The record moved to the last second of its date, where the lunar day is
+// counted. JulianDay derives the day fraction from the clock fields.
 TCivilTime EndOfDay(TCivilTime t) {
     t.Hour = 23;
     t.Minute = 59;
     t.Second = 59;
-    t.DayFraction = static_cast<float>(23 * (1.0L / 24) + 59 * (1.0L / 1440) + 59 * (1.0L / 86400));
     return t;
 }
 

@@ -1,12 +1,20 @@
 // Civil time to Julian days on the clock, universal and dynamical scales.
+#include <cstdint>
+
 #include "ephemeris.h"
+#include "units.h"
 
 namespace {
+
+// Julian day of the epoch J2000.0, 2000-01-01 12:00.
+constexpr long double kJ2000 = 2451545.0L;
+// Julian day at which the day count n + d of JulianDay is zero: 1 March of
+// year 0 counts 31 (n = 30, d = 1) and begins at JD 1721119.5.
+constexpr long double kDayCountOrigin = 1721088.5L;
 
 constexpr long double kPerHour = 1.0L / 24;
 constexpr long double kPerMinute = 1.0L / 1440;
 constexpr long double kPerSecond = 1.0L / 86400;
-constexpr long double kPerDegreeOfTurn = 1.0L / 360;
 constexpr long double kPerCentury = 1.0L / 36525;
 
 // Delta T = (72.318 T + 24.349) + (29.95 T) T seconds, constants as doubles.
@@ -34,16 +42,15 @@ double JulianDay(TCivilTime t) {
         static_cast<std::int32_t>((t.Month - 2) * static_cast<long double>(30.59));
     const std::int32_t n = years + t.Year / 400 - t.Year / 100 + months;
 
-    return static_cast<double>((static_cast<long double>(n) + day) + 1721088.5L);
+    return static_cast<double>((static_cast<long double>(n) + day) + kDayCountOrigin);
 }
 
 double UniversalJulianDay(TCivilTime t) {
-    return static_cast<double>(static_cast<long double>(JulianDay(t)) -
-                               t.Longitude * kPerDegreeOfTurn);
+    return static_cast<double>(static_cast<long double>(JulianDay(t)) - t.Longitude * kPerTurn);
 }
 
 double JulianCenturies(double jd) {
-    return static_cast<double>((static_cast<long double>(jd) - 2451545.0L) * kPerCentury);
+    return static_cast<double>((static_cast<long double>(jd) - kJ2000) * kPerCentury);
 }
 
 double DynamicalJulianDay(TCivilTime t) {
