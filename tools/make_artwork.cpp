@@ -1,5 +1,7 @@
 // Writes the widget's artwork into a resources directory:
 //   phases/phase-00.png .. phase-35.png  the moon-phase pictures, 90 x 90
+//   phases/phase-00@2x.png .. -35@2x.png the same at 180 x 180, which Qt
+//                                        picks on screens scaled above 1
 //   icon/tidora-32.png                   the application icon, 256 colours
 //   icon/tidora-256.png                  the same for desktops, true colour
 //   icon/tidora.ico                      both sizes for Windows builds
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int PhaseSize = 90;
 constexpr int PhaseCount = 36;
+constexpr int PhaseScales[] = {1, 2};
 const QString IconFace = QStringLiteral("IPAGothic");
 const QString IconText = QStringLiteral("大潮");
 
@@ -52,13 +55,14 @@ moon::TLighting PhaseLighting(int k) {
     return moon::PanelLighting(10.0 * k, false);
 }
 
-QImage PhasePicture(const moon::TAlbedoMap& map, int k) {
-    const std::vector<moon::TRgb> pixels = moon::RenderDisc(map, PhaseLighting(k));
-    QImage image(PhaseSize, PhaseSize, QImage::Format_RGB32);
-    for (int y = 0; y < PhaseSize; ++y) {
+QImage PhasePicture(const moon::TAlbedoMap& map, int scale, int k) {
+    const int size = map.Size();
+    const std::vector<moon::TRgb> pixels = moon::RenderDisc(map, PhaseLighting(k), nullptr, scale);
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < PhaseSize; ++x) {
-            const moon::TRgb& c = pixels[static_cast<std::size_t>(y * PhaseSize + x)];
+        for (int x = 0; x < size; ++x) {
+            const moon::TRgb& c = pixels[static_cast<std::size_t>(y * size + x)];
             line[x] = qRgb(Quantise5(c.R), Quantise5(c.G), Quantise5(c.B));
         }
     }
@@ -238,11 +242,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const moon::TAlbedoMap map(PhaseSize);
-    for (int k = 0; k < PhaseCount; ++k) {
-        const QString name = QStringLiteral("phases/phase-%1.png").arg(k, 2, 10, QLatin1Char('0'));
-        if (!Write(root.filePath(name), Png(PhasePicture(map, k)))) {
-            return 1;
+    for (const int scale : PhaseScales) {
+        const moon::TAlbedoMap map(PhaseSize * scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        for (int k = 0; k < PhaseCount; ++k) {
+            const QString name =
+                QStringLiteral("phases/phase-%1%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(suffix);
+            if (!Write(root.filePath(name), Png(PhasePicture(map, scale, k)))) {
+                return 1;
+            }
         }
     }
 

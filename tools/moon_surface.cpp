@@ -263,7 +263,7 @@ TLighting PanelLighting(double phaseAngle, bool unlit) {
 }
 
 std::vector<TRgb> RenderDisc(const TAlbedoMap& map, const TLighting& light,
-                             std::vector<double>* coverage) {
+                             std::vector<double>* coverage, int scale) {
     const int size = map.Size();
     const int samples = size >= 128 ? 3 : 6;
     const double half = size / 2.0;
@@ -280,7 +280,10 @@ std::vector<TRgb> RenderDisc(const TAlbedoMap& map, const TLighting& light,
             const TRgb lit = Mix(light.LitMare, light.LitHighland, albedo);
             const TRgb dark = Mix(light.DarkMare, light.DarkHighland, a);
             // Shadows of crater walls make the terminator ragged.
-            const double rough = 0.05 * (ValueNoise(TVec{x * 0.45, y * 0.45, 0.5}, 7) - 0.5) * 2.0;
+            const double baseX = x / static_cast<double>(scale);
+            const double baseY = y / static_cast<double>(scale);
+            const double rough =
+                0.05 * (ValueNoise(TVec{baseX * 0.45, baseY * 0.45, 0.5}, 7) - 0.5) * 2.0;
             TRgb sum{0.0, 0.0, 0.0};
             int inside = 0;
             for (int sy = 0; sy < samples; ++sy) {

@@ -53,7 +53,9 @@ TLighting PanelLighting(double phaseAngle, bool unlit);
 // Outside the disc every colour is exactly 0; the limb and the terminator are
 // anti-aliased by supersampling. `coverage`, when not null, receives the
 // fraction of each pixel covered by the disc (for pictures with transparency).
+// `scale` is how many times larger the picture is than its base size: the
+// ragged terminator keeps its place on the disc at every scale.
 std::vector<TRgb> RenderDisc(const TAlbedoMap& map, const TLighting& light,
-                             std::vector<double>* coverage = nullptr);
+                             std::vector<double>* coverage = nullptr, int scale = 1);
 
 } // namespace moon
