@@ -66,15 +66,24 @@ TEST_F(PanelPaint, TouchesOnlyThePictureAndTheTextArea) {
     }
 }
 
-TEST_F(PanelPaint, PictureOfTheDateAtEightEight) {
+TEST_F(PanelPaint, PictureOfTheDateAtEightEightInThePicturesOfTheDevice) {
+    // At ratio 2 the 90 x 90 device-independent square holds the picture of
+    // twice the pixels, one to one; at ratio 1 the base picture, as ever.
     const struct {
         QDate Date;
         int Frame;
-    } cases[] = {{QDate(2000, 1, 6), 18}, {QDate(2000, 1, 14), 9}, {QDate(2000, 1, 21), 0}};
-    for (const auto& c : cases) {
-        const QImage window = Drawn(c.Date);
-        EXPECT_EQ(window.copy(8, 8, 90, 90), images_->Image(c.Frame))
-            << qPrintable(c.Date.toString(Qt::ISODate));
+    } dates[] = {{QDate(2000, 1, 6), 18}, {QDate(2000, 1, 14), 9}, {QDate(2000, 1, 21), 0}};
+    for (const int ratio : {1, 2}) {
+        for (const auto& c : dates) {
+            QImage window(289 * ratio, 199 * ratio, QImage::Format_RGB32);
+            window.setDevicePixelRatio(ratio);
+            window.fill(Old);
+            Draw(window, c.Date);
+            const QImage& picture = images_->Image(c.Frame, ratio);
+            ASSERT_EQ(picture.size(), QSize(90, 90) * ratio);
+            EXPECT_EQ(window.copy(8 * ratio, 8 * ratio, 90 * ratio, 90 * ratio), picture)
+                << "ratio " << ratio << ", " << qPrintable(c.Date.toString(Qt::ISODate));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "image_list.h"
 
+#include <QIcon>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <stdexcept>
@@ -16,13 +18,22 @@ TImageList::TImageList() {
     InitArtworkResources();
 }
 
-const QImage& TImageList::Image(int index) const {
-    QImage& image = images_.at(static_cast<std::size_t>(index));
+const QImage& TImageList::Image(int index, qreal devicePixelRatio) const {
+    if (index < 0 || index >= PictureCount) {
+        throw std::out_of_range("phase picture index out of range");
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    QImage& image = devicePixelRatio > 1 ? doubleImages_[slot] : images_[slot];
     if (image.isNull()) {
-        const QString path =
-            QStringLiteral(":/phases/phase-%1.png").arg(index, 2, 10, QLatin1Char('0'));
+        // Qt's "@Nx" rule: above ratio 1 the base name finds
+        // "phase-NN@2x.png", and the reader gives that picture the ratio its
+        // name carries.
+        qreal scale = 1;
+        const QString path = qt_findAtNxFile(
+            QStringLiteral(":/phases/phase-%1.png").arg(index, 2, 10, QLatin1Char('0')),
+            devicePixelRatio, &scale);
         const QImage decoded(path);
-        if (decoded.width() != PictureSize || decoded.height() != PictureSize) {
+        if (decoded.size() != QSize(PictureSize, PictureSize) * scale) {
             throw std::runtime_error("phase picture missing or damaged: " + path.toStdString());
         }
         image = decoded.convertToFormat(QImage::Format_RGB32);
@@ -31,8 +42,13 @@ const QImage& TImageList::Image(int index) const {
 }
 
 void TImageList::Draw(QPainter& painter, QPoint at, int index) const {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QImage& image = Image(index, ratio);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, Image(index));
+    // Between the two sizes (a ratio of 1.5) the larger picture is reduced
+    // smoothly rather than pixel by pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image.devicePixelRatio() != ratio);
+    painter.drawImage(at, image);
     painter.restore();
 }
