@@ -687,25 +687,24 @@ Predictor::Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMs
 
 Predictor::Predictor(const Station& station) {
     const StationTable& table = stationTable();
-    std::size_t index = 0;
-    if (&station >= table.stations.data() &&
-        &station < table.stations.data() + table.stations.size()) {
-        index = static_cast<std::size_t>(&station - table.stations.data());
-    } else if (const Station* known = findStation(station.id)) {
-        index = static_cast<std::size_t>(known - table.stations.data());
-    } else {
+    std::optional<std::size_t> index = table.indexOf(station);
+    if (!index) {
+        index = table.find(station.id);
+    }
+    if (!index) {
         throw std::invalid_argument("unknown tide station: " + std::string(station.id));
     }
-    const StationSource& source = table.sources[index];
-    const std::size_t reference = station.subordinate ? source.reference : index;
-    const Station& referenceStation = table.stations[reference];
+    const Station& own = table.station(*index);
+    const StationSource source = table.source(*index);
+    const std::size_t reference = own.subordinate ? source.reference : *index;
+    const Station& referenceStation = table.station(reference);
     auto model = std::make_shared<Model>(table.harmonics(reference), referenceStation.datumBelowMsl,
                                          conventionOf(referenceStation));
-    model->subordinate = table.stations[index].subordinate;
+    model->subordinate = own.subordinate;
     // JMA's tables leave out high and low waters less than some 6.5 mm
     // apart (measured against its 2026 tables at all its stations: the rule
     // that matches the most of their entries).
-    if (table.stations[index].id.starts_with("jma/")) {
+    if (own.id.starts_with("jma/")) {
         model->smallestPair = 0.0065;
     }
     model->offsets = source.offsets;

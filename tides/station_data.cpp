@@ -14,11 +14,13 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace tides {
 
@@ -31,7 +33,8 @@ static_assert(std::endian::native == std::endian::little, "the table is read in 
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const std::uint8_t> bytes, std::size_t at = 0)
+        : bytes_(bytes), at_(at) {}
 
     template <typename T> T next() {
         if (at_ + sizeof(T) > bytes_.size()) {
@@ -85,107 +88,193 @@ void adviseRandomAccess(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-StationTable parseStationTable(std::span<const std::uint8_t> bytes) {
-    StationTable table;
-    table.bytes = bytes;
+// The bytes of a station record before its kind: eleven text offsets, the
+// latitude and longitude, the datum's depth and the flags.
+constexpr std::size_t recordHead = 11 * 4 + 8 + 8 + 4 + 1;
+
+StationTable::StationTable(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+    static_assert(std::is_trivially_destructible_v<Station>);
     Reader in(bytes);
     const auto magic = in.take(4);
     if (std::memcmp(magic.data(), "TIDS", 4) != 0 || in.next<std::uint32_t>() != 3) {
         throw std::runtime_error("not a tide station table of version 3");
     }
-    const auto pool = in.take(in.next<std::uint32_t>());
-    auto text = [&](std::uint32_t offset) {
-        if (offset >= pool.size()) {
-            throw std::runtime_error("tide station table has a bad text offset");
-        }
-        const char* start = reinterpret_cast<const char*>(pool.data()) + offset;
-        return std::string_view(start, strnlen(start, pool.size() - offset));
-    };
-    table.constituentNames.resize(in.next<std::uint16_t>());
-    for (std::string& name : table.constituentNames) {
+    pool_ = in.take(in.next<std::uint32_t>());
+    constituentNames_.resize(in.next<std::uint16_t>());
+    for (std::string& name : constituentNames_) {
         name = std::string(text(in.next<std::uint32_t>()));
     }
 
     const std::uint32_t count = in.next<std::uint32_t>();
     // No station record is longer than this; the constants follow them.
-    constexpr std::size_t longestRecord = 11 * 4 + 8 + 8 + 4 + 1 + 1 + 4 + 2 + 2 + 4 + 4 + 1;
+    constexpr std::size_t longestRecord = recordHead + 1 + 4 + 2 + 2 + 4 + 4 + 1;
     adviseRandomAccess(bytes.subspan(
         std::min(bytes.size(), in.position() + 4 + std::size_t{count} * longestRecord)));
-    table.stations.resize(count);
-    table.sources.resize(count);
-    // Neighbouring stations mostly share their country, zone, datum, licence
-    // and attribution: a field whose offset is the last station's takes its
-    // text without measuring it again.
-    struct LastText {
-        std::uint32_t offset = std::numeric_limits<std::uint32_t>::max();
-        std::string_view text;
-    };
-    std::array<LastText, 11> last;
+    // Each record is checked here, its texts by their offsets only: the
+    // texts themselves are read when their station is decoded.
+    recordAt_.reserve(count);
+    std::uint64_t constantsEnd = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
-        Station& s = table.stations[k];
-        StationSource& source = table.sources[k];
-        std::size_t slot = 0;
-        for (std::string_view* field :
-             {&s.id, &s.name, &s.locality, &s.region, &s.country, &s.timeZone, &s.datumName,
-              &s.licence, &s.attribution, &s.localName, &s.reading}) {
-            const std::uint32_t offset = in.next<std::uint32_t>();
-            LastText& seen = last[slot++];
-            if (offset != seen.offset) {
-                seen = {offset, text(offset)};
+        recordAt_.push_back(static_cast<std::uint32_t>(in.position()));
+        for (int field = 0; field < 11; ++field) {
+            if (in.next<std::uint32_t>() >= pool_.size()) {
+                throw std::runtime_error("tide station table has a bad text offset");
             }
-            *field = seen.text;
         }
-        s.latitude = in.next<double>();
-        s.longitude = in.next<double>();
-        s.datumBelowMsl = in.next<float>();
-        s.listed = (in.next<std::uint8_t>() & 1) == 0;
-        s.subordinate = in.next<std::uint8_t>() == 1;
-        if (s.subordinate) {
-            source.reference = in.next<std::uint32_t>();
-            if (source.reference >= count) {
+        in.take(recordHead - 11 * 4);
+        if (in.next<std::uint8_t>() == 1) {
+            if (in.next<std::uint32_t>() >= count) {
                 throw std::runtime_error("tide station table has a bad reference");
             }
-            source.offsets.highMinutes = in.next<std::int16_t>();
-            source.offsets.lowMinutes = in.next<std::int16_t>();
-            source.offsets.highHeight = in.next<float>();
-            source.offsets.lowHeight = in.next<float>();
-            source.offsets.ratio = in.next<std::uint8_t>() == 0;
+            in.take(2 + 2 + 4 + 4 + 1);
         } else {
-            // The constants lie after the stations and are decoded (and
-            // checked) when a prediction needs them: most stations are
-            // never predicted in a run, and their bytes are never touched.
-            source.harmonicCount = in.next<std::uint16_t>();
-            source.harmonicsAt = in.next<std::uint32_t>();
+            const std::uint16_t harmonicCount = in.next<std::uint16_t>();
+            constantsEnd =
+                std::max(constantsEnd, std::uint64_t{in.next<std::uint32_t>()} + harmonicCount);
         }
     }
     const std::uint32_t harmonicTotal = in.next<std::uint32_t>();
-    table.harmonicBytes = in.take(harmonicTotal * harmonicSize);
-    for (const StationSource& source : table.sources) {
-        if (std::uint64_t{source.harmonicsAt} + source.harmonicCount > harmonicTotal) {
-            throw std::runtime_error("tide station table has constants out of range");
-        }
-    }
-    for (std::uint32_t k = 0; k < count; ++k) {
-        if (table.stations[k].subordinate) {
-            table.stations[k].referenceId = table.stations[table.sources[k].reference].id;
-        }
+    harmonicBytes_ = in.take(harmonicTotal * harmonicSize);
+    if (constantsEnd > harmonicTotal) {
+        throw std::runtime_error("tide station table has constants out of range");
     }
     if (!in.atEnd()) {
         throw std::runtime_error("tide station table has trailing bytes");
     }
-    return table;
+    // Room that is never written stays untouched, and costs no memory.
+    decodedStations_ = std::allocator<Station>().allocate(count);
+    decoded_ = std::make_unique<std::atomic<bool>[]>(count);
+}
+
+StationTable::~StationTable() {
+    std::allocator<Station>().deallocate(decodedStations_, size());
+}
+
+std::string_view StationTable::text(std::uint32_t offset) const {
+    if (offset >= pool_.size()) {
+        throw std::runtime_error("tide station table has a bad text offset");
+    }
+    const char* start = reinterpret_cast<const char*>(pool_.data()) + offset;
+    return {start, strnlen(start, pool_.size() - offset)};
+}
+
+std::string_view StationTable::idAt(std::size_t index) const {
+    return text(Reader(bytes_, recordAt_[index]).next<std::uint32_t>());
+}
+
+bool StationTable::subordinateAt(std::size_t index) const {
+    return Reader(bytes_, recordAt_.at(index) + recordHead).next<std::uint8_t>() == 1;
+}
+
+void StationTable::decode(std::size_t index, TextMemo& memo) const {
+    Station s;
+    Reader in(bytes_, recordAt_[index]);
+    std::size_t slot = 0;
+    for (std::string_view* field :
+         {&s.id, &s.name, &s.locality, &s.region, &s.country, &s.timeZone, &s.datumName, &s.licence,
+          &s.attribution, &s.localName, &s.reading}) {
+        const std::uint32_t offset = in.next<std::uint32_t>();
+        TextMemo::Seen& seen = memo.last[slot++];
+        if (offset != seen.offset) {
+            seen = {offset, text(offset)};
+        }
+        *field = seen.text;
+    }
+    s.latitude = in.next<double>();
+    s.longitude = in.next<double>();
+    s.datumBelowMsl = in.next<float>();
+    s.listed = (in.next<std::uint8_t>() & 1) == 0;
+    s.subordinate = in.next<std::uint8_t>() == 1;
+    if (s.subordinate) {
+        s.referenceId = idAt(in.next<std::uint32_t>());
+    }
+    new (decodedStations_ + index) Station(s);
+    decoded_[index].store(true, std::memory_order_release);
+}
+
+const Station& StationTable::station(std::size_t index) const {
+    if (index >= size()) {
+        throw std::out_of_range("no such station in the tide station table");
+    }
+    if (!decoded_[index].load(std::memory_order_acquire)) {
+        const std::lock_guard lock(decoding_);
+        if (!decoded_[index].load(std::memory_order_relaxed)) {
+            TextMemo memo;
+            decode(index, memo);
+        }
+    }
+    return decodedStations_[index];
+}
+
+std::span<const Station> StationTable::stations() const {
+    std::call_once(decodedAll_, [this] {
+        const std::lock_guard lock(decoding_);
+        // Neighbouring stations mostly share their country, zone, datum,
+        // licence and attribution: a field whose offset is the last
+        // station's takes its text without measuring it again.
+        TextMemo memo;
+        for (std::size_t k = 0; k < size(); ++k) {
+            if (!decoded_[k].load(std::memory_order_relaxed)) {
+                decode(k, memo);
+            }
+        }
+    });
+    return {decodedStations_, size()};
+}
+
+std::optional<std::size_t> StationTable::find(std::string_view id) const {
+    std::size_t low = 0;
+    std::size_t high = size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (idAt(middle) < id) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low < size() && idAt(low) == id) {
+        return low;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> StationTable::indexOf(const Station& station) const {
+    const std::less<const Station*> before;
+    if (size() == 0 || before(&station, decodedStations_) ||
+        !before(&station, decodedStations_ + size())) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(&station - decodedStations_);
+}
+
+StationSource StationTable::source(std::size_t index) const {
+    Reader in(bytes_, recordAt_.at(index) + recordHead);
+    StationSource source;
+    if (in.next<std::uint8_t>() == 1) {
+        source.reference = in.next<std::uint32_t>();
+        source.offsets.highMinutes = in.next<std::int16_t>();
+        source.offsets.lowMinutes = in.next<std::int16_t>();
+        source.offsets.highHeight = in.next<float>();
+        source.offsets.lowHeight = in.next<float>();
+        source.offsets.ratio = in.next<std::uint8_t>() == 0;
+    } else {
+        source.harmonicCount = in.next<std::uint16_t>();
+        source.harmonicsAt = in.next<std::uint32_t>();
+    }
+    return source;
 }
 
 std::vector<Harmonic> StationTable::harmonics(std::size_t index) const {
-    const StationSource& source = sources.at(index);
-    Reader in(harmonicBytes.subspan(source.harmonicsAt * harmonicSize));
+    const StationSource source = this->source(index);
+    Reader in(harmonicBytes_.subspan(source.harmonicsAt * harmonicSize));
     std::vector<Harmonic> constants(source.harmonicCount);
     for (Harmonic& h : constants) {
         const std::uint16_t name = in.next<std::uint16_t>();
-        if (name >= constituentNames.size()) {
+        if (name >= constituentNames_.size()) {
             throw std::runtime_error("tide station table has a bad constituent");
         }
-        h.name = constituentNames[name];
+        h.name = constituentNames_[name];
         h.amplitude = in.next<float>();
         h.phase = in.next<float>();
     }
@@ -193,41 +282,42 @@ std::vector<Harmonic> StationTable::harmonics(std::size_t index) const {
 }
 
 bool StationTable::hasConstants(std::size_t index) const {
-    const StationSource& source = sources.at(index);
-    return sources.at(stations[index].subordinate ? source.reference : index).harmonicCount > 0;
+    const std::size_t own = subordinateAt(index) ? source(index).reference : index;
+    return source(own).harmonicCount > 0;
+}
+
+StationTable parseStationTable(std::span<const std::uint8_t> bytes) {
+    return StationTable(bytes);
 }
 
 const StationTable& stationTable() {
-    // Made once and kept to the end of the process: freeing some ten
-    // thousand strings at exit would cost a short run more than the
-    // prediction it asked for.
+    // Made once and kept to the end of the process: the stations handed
+    // out live as long as the program.
     static const StationTable* const table = [] {
         loaded = true;
-        return new StationTable(parseStationTable(std::span(tidesData, tidesDataSize)));
+        return new StationTable(std::span(tidesData, tidesDataSize));
     }();
     return *table;
 }
 
 bool hasConstants(const Station& station) {
     const StationTable& table = stationTable();
-    const Station* listed = findStation(station.id);
-    return listed != nullptr &&
-           table.hasConstants(static_cast<std::size_t>(listed - table.stations.data()));
+    const std::optional<std::size_t> index = table.find(station.id);
+    return index && table.hasConstants(*index);
 }
 
 bool stationDataLoaded() {
     return loaded;
 }
 
-const std::vector<Station>& allStations() {
-    return stationTable().stations;
+std::span<const Station> allStations() {
+    return stationTable().stations();
 }
 
 const Station* findStation(std::string_view id) {
-    const auto& stations = allStations();
-    auto it = std::lower_bound(stations.begin(), stations.end(), id,
-                               [](const Station& s, std::string_view key) { return s.id < key; });
-    return it != stations.end() && it->id == id ? &*it : nullptr;
+    const StationTable& table = stationTable();
+    const std::optional<std::size_t> index = table.find(id);
+    return index ? &table.station(*index) : nullptr;
 }
 
 std::vector<NearStation> nearestStations(double latitude, double longitude, std::size_t count) {

@@ -1,13 +1,21 @@
 // The station table built into the library, and what each station is
-// predicted from. Indexed on first use; a station's harmonic constants are
-// decoded only when a prediction asks for them.
+// predicted from. Opened on first use; a station, and its harmonic
+// constants, are decoded only when asked for.
 #pragma once
 
 #include "tides.h"
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tides {
@@ -31,22 +39,68 @@ struct StationSource {
     std::uint16_t harmonicCount = 0;
 };
 
-struct StationTable {
-    std::span<const std::uint8_t> bytes;         // the table, which outlives this index
-    std::span<const std::uint8_t> harmonicBytes; // the constants of every reference station
-    std::vector<std::string> constituentNames;
-    std::vector<Station> stations;
-    std::vector<StationSource> sources; // parallel to stations
+// A station table read in place. Opening it walks the station records once
+// to check them and note where each begins; a station is decoded when it is
+// first asked for, so that a run that shows one harbour never builds the
+// other thousands (over a megabyte the system would have to hand out page by
+// page). Safe to use from several threads.
+class StationTable {
+public:
+    // Checks the table; the result refers to `bytes`, which must outlive it.
+    // Throws std::runtime_error on a malformed table.
+    explicit StationTable(std::span<const std::uint8_t> bytes);
+    ~StationTable();
+    StationTable(const StationTable&) = delete;
+    StationTable& operator=(const StationTable&) = delete;
+
+    std::size_t size() const { return recordAt_.size(); }
+    // Station `index`, in the table's order (sorted by id).
+    const Station& station(std::size_t index) const;
+    // Every station, sorted by id; decodes those not decoded yet.
+    std::span<const Station> stations() const;
+    // The index of the station with exactly this id, if any.
+    std::optional<std::size_t> find(std::string_view id) const;
+    // The index of a station this table handed out, if it is one.
+    std::optional<std::size_t> indexOf(const Station& station) const;
+    // What station `index` is predicted from.
+    StationSource source(std::size_t index) const;
 
     // The harmonic constants of station `index` (none for a subordinate one).
     std::vector<Harmonic> harmonics(std::size_t index) const;
     // Whether station `index` can be predicted: it has harmonic constants,
     // or it is subordinate to a station that has.
     bool hasConstants(std::size_t index) const;
+
+private:
+    std::string_view text(std::uint32_t offset) const;
+    // The texts of the station decoded last, by field.
+    struct TextMemo {
+        struct Seen {
+            std::uint32_t offset = std::numeric_limits<std::uint32_t>::max();
+            std::string_view text;
+        };
+        std::array<Seen, 11> last;
+    };
+
+    std::string_view idAt(std::size_t index) const;
+    bool subordinateAt(std::size_t index) const;
+    // Writes station `index`; called with decoding_ held.
+    void decode(std::size_t index, TextMemo& memo) const;
+
+    std::span<const std::uint8_t> bytes_;
+
+    std::span<const std::uint8_t> pool_;          // the texts, each ended by a zero
+    std::span<const std::uint8_t> harmonicBytes_; // the constants of every reference station
+    std::vector<std::string> constituentNames_;
+    std::vector<std::uint32_t> recordAt_; // where each station's record begins
+    // Room for every station, written only where one is decoded.
+    Station* decodedStations_ = nullptr;
+    std::unique_ptr<std::atomic<bool>[]> decoded_;
+    mutable std::mutex decoding_;
+    mutable std::once_flag decodedAll_;
 };
 
-// Parses and checks a table; the result refers to `bytes`, which must outlive
-// it. Throws std::runtime_error on a malformed table.
+// Parses and checks a table; see StationTable.
 StationTable parseStationTable(std::span<const std::uint8_t> bytes);
 
 // The built-in table, read on first call.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ bool stationDataLoaded();
 
 // Every station, sorted by id. A station's texts lie in the built-in table,
 // which lasts as long as the program.
-const std::vector<Station>& allStations();
+std::span<const Station> allStations();
 // The station with exactly this id, or nullptr.
 const Station* findStation(std::string_view id);
 // Searching by name and place is in station_search.h.

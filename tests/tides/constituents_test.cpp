@@ -199,7 +199,7 @@ TEST(Constituents, EveryNameInTheShippedDataIsModelled) {
     std::set<std::string> unknown;
     std::size_t names = 0;
     const tides::StationTable& table = tides::stationTable();
-    for (std::size_t k = 0; k < table.stations.size(); ++k) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
         for (const tides::Harmonic& h : table.harmonics(k)) {
             ++names;
             if (!tides::constituentNamed(h.name)) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,47 @@ TEST(Stations, TableKeepsOnlyTideStationsFreeForCommercialUse) {
                                [](const auto& a, const auto& b) { return a.id < b.id; }));
 }
 
+// Stations are decoded as they are asked for. One found before the whole
+// list is made is the very one the list holds, and so is a subordinate
+// station's reference; threads asking at once get the same stations.
+TEST(Stations, OneFoundBeforeTheListIsTheOneTheListHolds) {
+    const tides::Station* sanFrancisco = tides::findStation("noaa/9414290");
+    ASSERT_NE(sanFrancisco, nullptr);
+    EXPECT_EQ(sanFrancisco->name, "San Francisco (Golden Gate)");
+    const tides::Station* lockheed = tides::findStation("noaa/9447110");
+    ASSERT_NE(lockheed, nullptr);
+    ASSERT_TRUE(lockheed->subordinate);
+    EXPECT_EQ(lockheed->referenceId, "noaa/9447130");
+    EXPECT_EQ(tides::findStation("noaa/9414290x"), nullptr);
+    EXPECT_EQ(tides::findStation(""), nullptr);
+
+    const tides::StationTable& table = tides::stationTable();
+    std::vector<const tides::Station*> upward(table.size());
+    std::vector<const tides::Station*> downward(table.size());
+    std::thread up([&] {
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            upward[k] = &table.station(k);
+        }
+    });
+    std::thread down([&] {
+        for (std::size_t k = table.size(); k-- > 0;) {
+            downward[k] = &table.station(k);
+        }
+    });
+    up.join();
+    down.join();
+    const auto all = tides::allStations();
+    ASSERT_EQ(all.size(), table.size());
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        ASSERT_EQ(upward[k], &all[k]) << k;
+        ASSERT_EQ(downward[k], &all[k]) << k;
+        ASSERT_EQ(tides::findStation(all[k].id), &all[k]) << all[k].id;
+    }
+    EXPECT_EQ(tides::findStation("noaa/9414290"), sanFrancisco);
+    EXPECT_EQ(tides::findStation("noaa/9447110"), lockheed);
+    EXPECT_THROW(table.station(table.size()), std::out_of_range);
+}
+
 // A table of one reference station with `constants` constants (M2, or none),
 // written the way the generator does.
 std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
@@ -144,9 +187,9 @@ std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
 TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
     const auto good = smallTable();
     const tides::StationTable table = tides::parseStationTable(good);
-    ASSERT_EQ(table.stations.size(), 1u);
-    EXPECT_EQ(table.stations[0].id, "x/1");
-    EXPECT_EQ(table.stations[0].datumBelowMsl, 1.25);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.station(0).id, "x/1");
+    EXPECT_EQ(table.station(0).datumBelowMsl, 1.25);
     const std::vector<tides::Harmonic> harmonics = table.harmonics(0);
     ASSERT_EQ(harmonics.size(), 1u);
     EXPECT_EQ(harmonics[0].name, "M2");

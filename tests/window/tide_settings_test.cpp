@@ -120,7 +120,7 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
 
 // The list is kept with commas between the ids, so that no id may hold one.
 TEST(TideSettings, NoStationIdHoldsAComma) {
-    for (const tides::Station& station : tides::stationTable().stations) {
+    for (const tides::Station& station : tides::stationTable().stations()) {
         EXPECT_EQ(station.id.find(','), std::string::npos) << station.id;
     }
 }

@@ -83,14 +83,14 @@ int main(int argc, char** argv) {
     for (int a = 2; a < argc; ++a) {
         bool all = std::strcmp(argv[a], "all") == 0;
         bool found = false;
-        for (std::size_t i = 0; i < t.stations.size(); ++i) {
-            if (all || t.stations[i].id == argv[a]) {
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (all || t.station(i).id == argv[a]) {
                 found = true;
-                if (t.stations[i].subordinate) want(t.sources[i].reference);
+                if (t.station(i).subordinate) want(t.source(i).reference);
             }
         }
-        for (std::size_t i = 0; i < t.stations.size(); ++i)
-            if (all || t.stations[i].id == argv[a]) want(i);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (all || t.station(i).id == argv[a]) want(i);
         if (!found) {
             std::fprintf(stderr, "mktcd: no station %s\n", argv[a]);
             return 1;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     }
     // References first so subordinates can name their record numbers.
     std::stable_partition(wanted.begin(), wanted.end(),
-                          [&](std::size_t i) { return !t.stations[i].subordinate; });
+                          [&](std::size_t i) { return !t.station(i).subordinate; });
 
     if (!create_tide_db((char*)argv[1], nc, cnames.data(), speeds.data(), h.start_year,
                         h.number_of_years, eqp.data(), nfp.data()))
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     std::map<std::string, int> unmapped;
     int records = 0;
     for (std::size_t i : wanted) {
-        const tides::Station& s = t.stations[i];
+        const tides::Station& s = t.station(i);
         TIDE_RECORD r;
         std::memset(&r, 0, sizeof r);
         r.header.latitude = s.latitude;
@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
                 r.epoch[it->second] = (float)std::fmod(std::fmod(hm.phase, 360.0) + 360.0, 360.0);
             }
         } else {
-            const tides::Offsets& o = t.sources[i].offsets;
+            const tides::Offsets o = t.source(i).offsets;
             r.header.record_type = SUBORDINATE_STATION;
-            r.header.reference_station = recordOf.at(t.sources[i].reference);
+            r.header.reference_station = recordOf.at(t.source(i).reference);
             r.max_time_add = hhmm(o.highMinutes);
             r.min_time_add = hhmm(o.lowMinutes);
             if (o.ratio) {
