@@ -363,7 +363,7 @@ void TForm1::FormCreate(QObject*) {
         BottomRuleDeferred = true;
     }
     if (Tide.Open && !Tide.Station.isEmpty()) {
-        PMgrfClick(this);
+        ShowTideWindow(false);
     }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
@@ -538,6 +538,10 @@ void TForm1::MonthCalendar1Click(QObject*) {
 // window stays closed reads no tide data at all.
 
 void TForm1::PMgrfClick(QObject*) {
+    ShowTideWindow(true);
+}
+
+void TForm1::ShowTideWindow(bool takeFocus) {
     if (!TideWindow) {
         TideWindow = std::make_unique<TTideWindow>();
         // The window system's frame is not known before the window is shown;
@@ -584,9 +588,14 @@ void TForm1::PMgrfClick(QObject*) {
                 });
         ShowFavouritesItem();
     }
+    // Not taking the focus also spares the window system passing it back and
+    // forth between the two new windows, each pass repainting them.
+    TideWindow->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
     TideWindow->show();
-    TideWindow->raise();
-    TideWindow->activateWindow();
+    if (takeFocus) {
+        TideWindow->raise();
+        TideWindow->activateWindow();
+    }
 }
 
 void TForm1::PMfavClick(const QString& id) {

@@ -107,6 +107,10 @@ public:
     void SpeedButton1Click(QObject* Sender);
     // "潮位グラフ(&G)": shows the tide window, or raises it when it is open.
     void PMgrfClick(QObject* Sender);
+    // Makes the tide window where it is not made yet and shows it; a window
+    // asked for takes the focus, one reopened at start shows beside the
+    // widget without taking it.
+    void ShowTideWindow(bool takeFocus);
     // A favourite harbour chosen from PMfav: the tide window shows it.
     void PMfavClick(const QString& id);
 

@@ -95,6 +95,9 @@ on_screen() {
     echo "$2: frame at $((X - left)),$((Y - top)), $((WIDTH + left + right)) x $((HEIGHT + top + bottom))"
     ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1600 && Y + HEIGHT + bottom <= 1000))
 }
+# The tide window reopened at start leaves the focus with the widget.
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$(shown '^タイドラ$')" ] ||
+    fail "at start the focus is not the widget's: $(xdotool getactivewindow getwindowname 2>&1)"
 on_screen "$(shown '^タイドラ$')" "widget" || fail "the widget is not wholly on the screen at scale 2"
 on_screen "$(shown '^潮位 — Kagoshima$')" "tide window" ||
     fail "the tide window is not wholly on the screen at scale 2"
