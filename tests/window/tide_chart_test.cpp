@@ -391,7 +391,7 @@ TEST(TideChartLayout, OneScalePerHarbour) {
     };
     EXPECT_GT(span(spring), 1.5 * span(neap)) << "the day's range shows";
     // The scale holds the waters of years outside the span it was read from.
-    const TTideRange range = HarbourRange(kagoshima, predictor).get();
+    const TTideRange range = HarbourRange(kagoshima).get();
     for (const tides::Extreme& e : predictor.extremes(
              At(QDateTime(QDate(2030, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()),
              At(QDateTime(QDate(2031, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()))) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shown_time.h"
+#include "survey.h"
 #include "tide_days.h"
 #include "tides_clock.h"
 
@@ -76,34 +77,12 @@ QString WaterLine(const THarbourDay& day, bool high) {
     return parts.join(QLatin1Char(' '));
 }
 
-// The lowest and highest waters of the years 2015 and 2024, from the curve
-// on the hour with a parabola through each turning hour and its neighbours:
-// within millimetres of the waters themselves, at a small part of the cost
-// of finding each one (this runs while the window opens).
-TTideRange ReadRange(const tides::Predictor& predictor) {
-    TTideRange range{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
-    for (const int year : {2015, 2024}) {
-        const auto from = std::chrono::sys_days(std::chrono::year(year) / 1 / 1);
-        const auto to = std::chrono::sys_days(std::chrono::year(year + 1) / 1 / 1);
-        std::vector<tides::Instant> hours;
-        for (tides::Instant t = from; t <= to; t += std::chrono::hours(1)) {
-            hours.push_back(t);
-        }
-        const std::vector<double> h = predictor.heightsAt(hours);
-        for (std::size_t i = 1; i + 1 < h.size(); ++i) {
-            const bool high = h[i] >= h[i - 1] && h[i] > h[i + 1];
-            const bool low = h[i] <= h[i - 1] && h[i] < h[i + 1];
-            if (!high && !low) {
-                continue;
-            }
-            const double bend = h[i - 1] - 2 * h[i] + h[i + 1];
-            const double tilt = (h[i + 1] - h[i - 1]) / 2;
-            const double peak = bend != 0 ? h[i] - tilt * tilt / (2 * bend) : h[i];
-            range.LowCm = std::min(range.LowCm, peak * 100);
-            range.HighCm = std::max(range.HighCm, peak * 100);
-        }
-    }
-    return range.LowCm <= range.HighCm ? range : TTideRange{};
+// The lowest and highest waters of the years 2015 and 2024 (this runs while
+// the window opens).
+TTideRange ReadRange(const tides::Station& station) {
+    static constexpr int years[] = {2015, 2024};
+    const tides::HeightRange range = tides::surveyHeights(station, years);
+    return {range.lowest * 100, range.highest * 100};
 }
 
 TWaterMark Mark(const tides::Extreme& e) {
@@ -150,14 +129,13 @@ std::vector<TWaterMark> ReadTurnsAround(const std::vector<TWaterMark>& first,
 
 } // namespace
 
-std::shared_future<TTideRange> HarbourRange(const tides::Station& station,
-                                            const tides::Predictor& predictor) {
+std::shared_future<TTideRange> HarbourRange(const tides::Station& station) {
     static std::mutex guard;
     static std::map<std::string, std::shared_future<TTideRange>> known;
     const std::lock_guard lock(guard);
     std::shared_future<TTideRange>& range = known[std::string(station.id)];
     if (!range.valid()) {
-        range = std::async(std::launch::async, ReadRange, predictor).share();
+        range = std::async(std::launch::async, ReadRange, station).share();
     }
     return range;
 }
@@ -184,7 +162,7 @@ THarbourDay ComputeHarbourWaters(const tides::Station& station, const tides::Pre
 THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predictor& predictor,
                               QDate date) {
     THarbourDay day = ComputeHarbourWaters(station, predictor, date);
-    day.HarbourSpan = HarbourRange(station, predictor);
+    day.HarbourSpan = HarbourRange(station);
     day.DaySpan = {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     const std::int64_t steps =
         (day.End - day.Start + THarbourDay::SampleStep - 1) / THarbourDay::SampleStep;

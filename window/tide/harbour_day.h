@@ -90,10 +90,9 @@ struct THarbourDay {
 // The lowest and highest waters at the station over a year at each end of
 // the moon's 18.6-year nodal cycle (2015 and 2024), when the semidiurnal and
 // the diurnal tides are at their largest. Read once per station, in the
-// background from the first call on (it takes tens of milliseconds, which a
-// window being opened spends on its fonts and mapping), and kept.
-std::shared_future<TTideRange> HarbourRange(const tides::Station& station,
-                                            const tides::Predictor& predictor);
+// background from the first call on (a few milliseconds, which a window
+// being opened spends on its fonts and mapping), and kept.
+std::shared_future<TTideRange> HarbourRange(const tides::Station& station);
 
 // The day's curve, waters, clock and sun at the station, from its predictor.
 THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predictor& predictor,
