@@ -97,9 +97,13 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TideWindow"));
     setWindowTitle(QStringLiteral("潮位"));
     resize(DefaultWidth, DefaultHeight);
-    // The widget's own Japanese family, whose font file is read already.
+    // The widget's own Japanese family, whose font file is read already,
+    // drawn from its outlines as they are, as the printed page is: no
+    // hinting pass for each glyph at each of the window's sizes, which took
+    // a good part of the window's opening.
     QFont text = font();
     text.setFamily(WindowFont(PGothicFace, 16, false).family());
+    text.setHintingPreference(QFont::PreferNoHinting);
     setFont(text);
 
     Search = new QLineEdit(this);
