@@ -687,16 +687,10 @@ Predictor::Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMs
 
 Predictor::Predictor(const Station& station) {
     const StationTable& table = stationTable();
-    std::optional<std::size_t> index = table.indexOf(station);
-    if (!index) {
-        index = table.find(station.id);
-    }
-    if (!index) {
-        throw std::invalid_argument("unknown tide station: " + std::string(station.id));
-    }
-    const Station& own = table.station(*index);
-    const StationSource source = table.source(*index);
-    const std::size_t reference = own.subordinate ? source.reference : *index;
+    const std::size_t index = table.indexFor(station);
+    const Station& own = table.station(index);
+    const StationSource source = table.source(index);
+    const std::size_t reference = table.predictedFrom(index);
     const Station& referenceStation = table.station(reference);
     auto model = std::make_shared<Model>(table.harmonics(reference), referenceStation.datumBelowMsl,
                                          conventionOf(referenceStation));

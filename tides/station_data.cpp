@@ -239,13 +239,20 @@ std::optional<std::size_t> StationTable::find(std::string_view id) const {
     return std::nullopt;
 }
 
-std::optional<std::size_t> StationTable::indexOf(const Station& station) const {
+std::size_t StationTable::indexFor(const Station& station) const {
     const std::less<const Station*> before;
-    if (size() == 0 || before(&station, decodedStations_) ||
-        !before(&station, decodedStations_ + size())) {
-        return std::nullopt;
+    if (size() > 0 && !before(&station, decodedStations_) &&
+        before(&station, decodedStations_ + size())) {
+        return static_cast<std::size_t>(&station - decodedStations_);
     }
-    return static_cast<std::size_t>(&station - decodedStations_);
+    if (const std::optional<std::size_t> index = find(station.id)) {
+        return *index;
+    }
+    throw std::invalid_argument("unknown tide station: " + std::string(station.id));
+}
+
+std::size_t StationTable::predictedFrom(std::size_t index) const {
+    return subordinateAt(index) ? source(index).reference : index;
 }
 
 StationSource StationTable::source(std::size_t index) const {
@@ -282,8 +289,7 @@ std::vector<Harmonic> StationTable::harmonics(std::size_t index) const {
 }
 
 bool StationTable::hasConstants(std::size_t index) const {
-    const std::size_t own = subordinateAt(index) ? source(index).reference : index;
-    return source(own).harmonicCount > 0;
+    return source(predictedFrom(index)).harmonicCount > 0;
 }
 
 StationTable parseStationTable(std::span<const std::uint8_t> bytes) {

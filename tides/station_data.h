@@ -60,8 +60,12 @@ public:
     std::span<const Station> stations() const;
     // The index of the station with exactly this id, if any.
     std::optional<std::size_t> find(std::string_view id) const;
-    // The index of a station this table handed out, if it is one.
-    std::optional<std::size_t> indexOf(const Station& station) const;
+    // The index of this station: the very one the table handed out, or the
+    // one with its id. Throws std::invalid_argument when it holds none.
+    std::size_t indexFor(const Station& station) const;
+    // The station whose constants predict station `index`: itself, or the
+    // reference station of a subordinate one.
+    std::size_t predictedFrom(std::size_t index) const;
     // What station `index` is predicted from.
     StationSource source(std::size_t index) const;
 

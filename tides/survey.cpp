@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <optional>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "station_data.h"
@@ -21,16 +18,10 @@ constexpr double leftOutAtMost = 0.005;
 
 HeightRange surveyHeights(const Station& station, std::span<const int> years) {
     const StationTable& table = stationTable();
-    std::optional<std::size_t> index = table.indexOf(station);
-    if (!index) {
-        index = table.find(station.id);
-    }
-    if (!index) {
-        throw std::invalid_argument("unknown tide station: " + std::string(station.id));
-    }
-    const Station& own = table.station(*index);
-    const StationSource source = table.source(*index);
-    const std::size_t reference = own.subordinate ? source.reference : *index;
+    const std::size_t index = table.indexFor(station);
+    const Station& own = table.station(index);
+    const StationSource source = table.source(index);
+    const std::size_t reference = table.predictedFrom(index);
     // Most of a station's constants are a few millimetres each; the survey
     // reads the curve of the large ones, under one year's nodal corrections
     // a year, so that each day costs no astronomy.
