@@ -153,6 +153,12 @@ QString TideGraphItem() {
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
     : QWidget(parent), IniPath(iniPath), DecimalSeparator(SystemDecimalSeparator()) {
     Form1 = this;
+    // A tide window that will open at start has its harbour read while the
+    // widget is being built.
+    if (const TTideSettings tide = ReadTideSettings(IniPath);
+        tide.Open && !tide.Station.isEmpty()) {
+        HarbourPrepared = PrepareHarbour(tide.Station.toStdString());
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("タイドラ"));

@@ -3,6 +3,7 @@
 // the about panel and quitting.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -194,6 +195,8 @@ private:
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;
     std::unique_ptr<TTideWindow> TideWindow;
+    // The harbour of a tide window that opens at start, read meanwhile.
+    std::future<void> HarbourPrepared;
 
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "shown_time.h"
@@ -138,6 +139,14 @@ std::shared_future<TTideRange> HarbourRange(const tides::Station& station) {
         range = std::async(std::launch::async, ReadRange, station).share();
     }
     return range;
+}
+
+std::future<void> PrepareHarbour(std::string id) {
+    return std::async(std::launch::async, [id = std::move(id)] {
+        if (const tides::Station* station = tides::findStation(id)) {
+            HarbourRange(*station);
+        }
+    });
 }
 
 THarbourDay ComputeHarbourWaters(const tides::Station& station, const tides::Predictor& predictor,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <future>
+#include <string>
 #include <vector>
 
 #include "sun.h"
@@ -93,6 +94,12 @@ struct THarbourDay {
 // background from the first call on (a few milliseconds, which a window
 // being opened spends on its fonts and mapping), and kept.
 std::shared_future<TTideRange> HarbourRange(const tides::Station& station);
+
+// Starts reading, in the background, what showing the station with this id
+// first needs: its place in the station data and its range. For a start
+// that opens the tide window at once, so that this work overlaps the
+// building of the widget. Nothing for an id the data does not hold.
+std::future<void> PrepareHarbour(std::string id);
 
 // The day's curve, waters, clock and sun at the station, from its predictor.
 THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predictor& predictor,
