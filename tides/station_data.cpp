@@ -141,9 +141,10 @@ StationTable::StationTable(std::span<const std::uint8_t> bytes) : bytes_(bytes) 
     if (!in.atEnd()) {
         throw std::runtime_error("tide station table has trailing bytes");
     }
-    // Room that is never written stays untouched, and costs no memory.
-    decodedStations_ = std::allocator<Station>().allocate(count);
+    // Room that is never written stays untouched, and costs no memory. Made
+    // last, so that nothing thrown after it leaves it unfreed.
     decoded_ = std::make_unique<std::atomic<bool>[]>(count);
+    decodedStations_ = std::allocator<Station>().allocate(count);
 }
 
 StationTable::~StationTable() {
