@@ -77,6 +77,14 @@ position
 [ "$X" -eq "$start_x" ] && [ "$Y" -eq "$start_y" ] ||
     fail "a drag on the calendar moved the window to $X,$Y"
 
+# The press selected whatever date lies under it, which depends on today.
+# The test sets its own date with the calendar's keys: Home goes to the 1st
+# of the month shown, Page Down to the 1st of the next month. Every month
+# holds that day, so the month arrows below keep it, and it is never today,
+# so the selection stays put when midnight falls during the test.
+xdotool key Home Next
+settle
+
 # 3. A right click on the surface opens the context menu at the mouse.
 xdotool mousemove $((start_x + 50)) $((start_y + 150))
 sleep 0.1

@@ -47,14 +47,17 @@ wait_for() {
 cp "$exe" "$work/tidora"
 
 # Starts Xvfb with a screen of the given size ("1024x768") on a free display
-# number, which it writes when it is ready, then openbox on it.
+# number, which it writes when it is ready, then openbox on it. Both stand
+# for the user's desktop and keep the real clock when the tests run under a
+# preloaded fake clock (libfaketime): an X server whose clock starts afresh at
+# the faked instant sometimes leaves a new window unmapped.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    env -u LD_PRELOAD openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_for 10 wm_ready || fail "openbox did not start"
