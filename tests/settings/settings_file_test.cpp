@@ -263,6 +263,24 @@ TEST_F(SettingsFile, OneBatchWritesSeveralSections) {
     EXPECT_EQ(ini.ReadString("Tide", "Missing", "none"), "none");
 }
 
+// A string reads back whole, however long: nothing is written that reads
+// back otherwise. The widget's integers are still read from their first
+// 2,047 bytes.
+TEST_F(SettingsFile, StringsReadBackWhole) {
+    const QString path = PathOf("Tidora.ini");
+    TIniFile ini(path);
+    for (const qsizetype length : {2047, 2048, 10 * 1024, 512 * 1024}) {
+        SCOPED_TRACE(length);
+        const QString value = QString(length - 1, u'v') + u'w';
+        TIniBatch batch;
+        batch.WriteString("Tide", "Station", value);
+        ini.UpdateFile(batch);
+        EXPECT_EQ(ini.ReadString("Tide", "Station", "none"), value);
+    }
+    WriteBytes(path, "[Options]\nTop=\"" + QByteArray(2046, ' ') + "42\"\n");
+    EXPECT_EQ(ini.ReadInteger("Options", "Top", 7), 4) << "the 2,047 bytes end in its first digit";
+}
+
 // --- The replaced file ------------------------------------------------------------
 
 TEST_F(SettingsFile, NewFileFollowsTheUmask) {

@@ -118,6 +118,61 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
     EXPECT_EQ(write(settings), emptied);
 }
 
+// The first `count` TICON station ids of the table, in its order.
+QStringList TiconIds(qsizetype count) {
+    QStringList ids;
+    for (const tides::Station& station : tides::stationTable().stations()) {
+        if (ids.size() < count && station.id.starts_with("ticon/")) {
+            ids << QString::fromUtf8(station.id);
+        }
+    }
+    EXPECT_EQ(ids.size(), count);
+    return ids;
+}
+
+// Values longer than the widget's own keys may be (2,047 bytes) are read
+// whole, so that what is written reads back the same: a long favourites
+// list as an older version wrote it, the lists this one writes, and a long
+// station id the data does not know, which stays as it was.
+TEST(TideSettings, LongValuesReadBackWhole) {
+    const struct {
+        const char* Name;
+        QString Station;
+        QStringList Favourites;
+    } cases[] = {
+        {"100 favourites", QStringLiteral("jma/KG"), TiconIds(100)},
+        {"500 favourites", QStringLiteral("jma/KG"), TiconIds(500)},
+        {"a 10 KB station", QString(10 * 1024, u'x'), TiconIds(3)},
+        {"a 10 KB station of words",
+         (QStringLiteral("ticon/") + QString(2041, u'y') + u' ').repeated(5).trimmed(),
+         {QStringLiteral("jma/TK")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray station = c.Station.toUtf8();
+        const QByteArray favourites = c.Favourites.join(u',').toUtf8();
+        ASSERT_TRUE(station.size() > 2047 || favourites.size() > 2047);
+        const QByteArray file = "[Options]\nTop=1\n[Tide]\nStation=" + station +
+                                "\nWidth=640\nHeight=360\nOpen=0\nFavourites=" + favourites +
+                                "\n[Later]\nKey=1\n";
+        const TTideSettings read = ReadFrom(file);
+        EXPECT_EQ(read.Station, c.Station);
+        EXPECT_EQ(read.Favourites, c.Favourites);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tidora.ini"));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file);
+        written.close();
+        TIniBatch batch;
+        AddTideSettings(batch, read);
+        TIniFile(path).UpdateFile(batch);
+        EXPECT_EQ(ReadAll(path), file) << "written back as it was";
+        EXPECT_EQ(ReadTideSettings(path), read);
+    }
+}
+
 // The list is kept with commas between the ids, so that no id may hold one.
 TEST(TideSettings, NoStationIdHoldsAComma) {
     for (const tides::Station& station : tides::stationTable().stations()) {
