@@ -7,6 +7,7 @@
 
 #include "station_data.h"
 #include "test_form.h"
+#include "tide_export.h"
 
 namespace {
 
@@ -147,6 +148,27 @@ TEST_F(WindowSettings, LongTideValuesAreWrittenBackWhole) {
         ASSERT_TRUE(form.close());
         EXPECT_EQ(ReadAll(Ini), file);
     }
+}
+
+// The folder of the last save is kept across a restart: read at start,
+// written on close as the last save left it.
+TEST_F(WindowSettings, LastSaveFolderIsKeptAcrossARestart) {
+    const QByteArray before = "[Tide]\nStation=jma/KG\nSaveFolder=/srv/tides\n";
+    WriteAll(Ini, before);
+    {
+        TFileForm form(Ini);
+        EXPECT_EQ(LastTideSaveFolder(), QStringLiteral("/srv/tides"));
+        SetLastTideSaveFolder(Dir.path()); // as a save there does
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_TRUE(ReadAll(Ini).contains("\nSaveFolder=" + QFile::encodeName(Dir.path()) + "\n"))
+        << ReadAll(Ini).toStdString();
+    SetLastTideSaveFolder(QString());
+    TFileForm again(Ini);
+    EXPECT_EQ(LastTideSaveFolder(), Dir.path());
+    EXPECT_EQ(TideSaveStartFolder(), Dir.path());
+    ASSERT_TRUE(again.close());
+    SetLastTideSaveFolder(QString());
 }
 
 TEST_F(WindowSettings, ReadOnlyFileRefusesTheCloseAndIsKept) {

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +341,52 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("plan.pdf")});
+}
+
+// The save dialog opens in the folder of the last save, as the settings
+// file gave it or a save made it; in the Pictures folder (or home) when
+// that folder is gone.
+TEST(TideExport, SaveDialogOpensInTheLastFolderSavedTo) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    TTideWindow window;
+    Show(window, Harbour(31.6, 130.6), QDate(2026, 3, 20), 1, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Opens the dialog with Ctrl+S; returns the folder it opened in, after
+    // saving into `saveTo` or, when that is empty, cancelling.
+    const auto dialogFolder = [&window](const QString& saveTo) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString opened;
+        QTimer::singleShot(0, [&opened, saveTo] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->directory().absolutePath();
+            if (saveTo.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(saveTo);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        return opened;
+    };
+    SetLastTideSaveFolder(first);
+    EXPECT_EQ(dialogFolder(second + QStringLiteral("/plan.png")), first);
+    EXPECT_EQ(LastTideSaveFolder(), second);
+    EXPECT_EQ(dialogFolder(QString()), second);
+    EXPECT_EQ(LastTideSaveFolder(), second) << "a cancelled dialog keeps it";
+
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fallback = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    EXPECT_EQ(TideSaveStartFolder(), fallback);
+    EXPECT_EQ(dialogFolder(QString()), QDir(fallback).absolutePath());
+    SetLastTideSaveFolder(QString());
 }
 
 // --days --format csv rows for the dates, without the header.

@@ -100,7 +100,8 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
                            .Size = QSize(700, 400),
                            .Open = true,
                            .Days = 7,
-                           .Favourites = QStringList{"jma/TK", "jma/KG", "noaa/9414290"}};
+                           .Favourites = QStringList{"jma/TK", "jma/KG", "noaa/9414290"},
+                           .SaveFolder = QString()};
     const auto write = [&path](const TTideSettings& written) {
         TIniBatch batch;
         AddTideSettings(batch, written);
@@ -170,6 +171,39 @@ TEST(TideSettings, LongValuesReadBackWhole) {
         TIniFile(path).UpdateFile(batch);
         EXPECT_EQ(ReadAll(path), file) << "written back as it was";
         EXPECT_EQ(ReadTideSettings(path), read);
+    }
+}
+
+// The folder of the last save is kept as it was given, blanks and all; a
+// file without it, or a value that is not UTF-8, gives none, and none is
+// not written.
+TEST(TideSettings, SaveFolderReadsBack) {
+    const struct {
+        QByteArray Line; // empty: no SaveFolder key
+        QString Folder;
+    } cases[] = {
+        {"", QString()},
+        {"SaveFolder=\n", QString()},
+        {"SaveFolder=/home/u/Pictures\n", QStringLiteral("/home/u/Pictures")},
+        {"SaveFolder=\" /home/u/潮 の図 \"\n", QStringLiteral(" /home/u/潮 の図 ")},
+        {"SaveFolder=/home/u/\xff\n", QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadFrom("[Tide]\nStation=jma/KG\n" + c.Line).SaveFolder, c.Folder)
+            << c.Line.toStdString();
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tidora.ini"));
+    for (const QString& saved : {QStringLiteral(" /home/u/潮 の図 "), QString()}) {
+        TTideSettings settings;
+        settings.Station = QStringLiteral("jma/KG");
+        settings.SaveFolder = saved;
+        QFile::remove(path);
+        TIniBatch batch;
+        AddTideSettings(batch, settings);
+        TIniFile(path).UpdateFile(batch);
+        EXPECT_EQ(ReadTideSettings(path), settings);
+        EXPECT_EQ(ReadAll(path).contains("SaveFolder"), !saved.isEmpty());
     }
 }
 

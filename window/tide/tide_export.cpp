@@ -226,13 +226,40 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     }
 }
 
+namespace {
+
+// One widget per process: the folder is the process's, as the file dialog's
+// own memory of folders is.
+QString& LastSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString LastTideSaveFolder() {
+    return LastSaveFolder();
+}
+
+void SetLastTideSaveFolder(const QString& folder) {
+    LastSaveFolder() = folder;
+}
+
+QString TideSaveStartFolder() {
+    const QString last = LastTideSaveFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 // The file dialog adds the suffix of the chosen type to a name typed
 // without one, before it asks whether to replace a file of that name.
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), folder);
+    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), TideSaveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, pdf});
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -252,7 +279,7 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
                                  .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    folder = QFileInfo(path).absolutePath();
+    SetLastTideSaveFolder(QFileInfo(path).absolutePath());
 }
 
 void CopyTideDays(const TTidePage& page) {

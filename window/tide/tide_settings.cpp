@@ -84,6 +84,7 @@ TTideSettings ReadTideSettings(const QString& iniPath) {
     if (const QStringList ids = FavouriteIds(Utf8OrNothing(value("Favourites"))); !ids.isEmpty()) {
         settings.Favourites = ids;
     }
+    settings.SaveFolder = Utf8OrNothing(value("SaveFolder"));
     return settings;
 }
 
@@ -106,6 +107,9 @@ void AddTideSettings(TIniBatch& ini, const TTideSettings& settings) {
     if (settings.Favourites) {
         ini.WriteString(section, QStringLiteral("Favourites"),
                         settings.Favourites->join(QLatin1Char(',')));
+    }
+    if (!settings.SaveFolder.isEmpty()) {
+        ini.WriteString(section, QStringLiteral("SaveFolder"), settings.SaveFolder);
     }
 }
 
