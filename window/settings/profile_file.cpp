@@ -301,13 +301,17 @@ bool TakeWriterLock(int fd) {
 // removes it if so. The name must still lead to the file that was locked.
 void RemoveIfStale(const QString& path, const struct timespec& written) {
     const QByteArray local = QFile::encodeName(path);
+    struct stat named {};
+    // Another user's file is not even opened: its writer's lock stays free.
+    if (::lstat(local.constData(), &named) != 0 || named.st_uid != ::geteuid()) {
+        return;
+    }
     int fd = ::open(local.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) {
         fd = ::open(local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     }
     const TFileDescriptor file(fd);
     struct stat locked {};
-    struct stat named {};
     if (file.Get() < 0 || !TakeWriterLock(file.Get()) || ::fstat(file.Get(), &locked) != 0 ||
         !S_ISREG(locked.st_mode) || locked.st_uid != ::geteuid() ||
         ::lstat(local.constData(), &named) != 0 || named.st_dev != locked.st_dev ||
