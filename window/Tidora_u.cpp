@@ -42,6 +42,7 @@
 #include "colors.h"
 #include "local_noon.h"
 #include "settings.h"
+#include "tide_export.h"
 #include "tide_panel.h"
 #include "tidora_version.h"
 #include "window_fonts.h"
@@ -386,6 +387,7 @@ std::optional<QString> TForm1::LoadSettings() {
     FrontMark = settings.OnStayTop;
     BackMark = settings.OnStayBottom;
     Tide = ReadTideSettings(IniPath);
+    SetLastTideSaveFolder(Tide.SaveFolder);
     return refusal;
 }
 
@@ -615,6 +617,7 @@ void TForm1::PMfavClick(const QString& id) {
 
 TTideSettings TForm1::TideSettings() const {
     TTideSettings settings = Tide;
+    settings.SaveFolder = LastTideSaveFolder();
     if (TideWindow) {
         settings.Place = TideWindow->pos();
         settings.Size = TideWindow->size();

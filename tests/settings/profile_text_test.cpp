@@ -92,6 +92,10 @@ TEST(ProfileLookupLength, CutsValuesTo2047Bytes) {
     // A long number keeps its first 2047 characters and so stops being one.
     const std::string padded = std::string(2046, ' ') + "42";
     EXPECT_EQ(ProfileTextValue("[S]\nK=\"" + padded + "\"\n", "S", "K"), padded.substr(0, 2047));
+    // A reader may ask for more, up to the whole value.
+    EXPECT_EQ(ProfileTextValue("[S]\nK=" + longer + "\n", "S", "K", longer.size()), longer);
+    EXPECT_EQ(ProfileTextValue("[S]\nK=\"" + longer + "\"\n", "S", "K", 2999),
+              longer.substr(0, 2999));
 }
 
 // --- Writing -------------------------------------------------------------------

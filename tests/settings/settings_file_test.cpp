@@ -8,9 +8,11 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -260,6 +263,24 @@ TEST_F(SettingsFile, OneBatchWritesSeveralSections) {
     EXPECT_EQ(ini.ReadString("Tide", "Missing", "none"), "none");
 }
 
+// A string reads back whole, however long: nothing is written that reads
+// back otherwise. The widget's integers are still read from their first
+// 2,047 bytes.
+TEST_F(SettingsFile, StringsReadBackWhole) {
+    const QString path = PathOf("Tidora.ini");
+    TIniFile ini(path);
+    for (const qsizetype length : {2047, 2048, 10 * 1024, 512 * 1024}) {
+        SCOPED_TRACE(length);
+        const QString value = QString(length - 1, u'v') + u'w';
+        TIniBatch batch;
+        batch.WriteString("Tide", "Station", value);
+        ini.UpdateFile(batch);
+        EXPECT_EQ(ini.ReadString("Tide", "Station", "none"), value);
+    }
+    WriteBytes(path, "[Options]\nTop=\"" + QByteArray(2046, ' ') + "42\"\n");
+    EXPECT_EQ(ini.ReadInteger("Options", "Top", 7), 4) << "the 2,047 bytes end in its first digit";
+}
+
 // --- The replaced file ------------------------------------------------------------
 
 TEST_F(SettingsFile, NewFileFollowsTheUmask) {
@@ -493,38 +514,54 @@ TEST_F(SettingsFile, OneMebibyteIsReadAndKeptWithin) {
 }
 
 // A write killed half-way leaves its temporary file behind; the next write
-// removes such files when they are the program's own and not in use.
+// removes such files when they are the program's own and no writer holds
+// their lock, whatever their times say: far in the past or far in the
+// future of any clock. A locked one is being written by a running copy; an
+// unlocked one as new as the settings file may be an older, lockless
+// version's write in progress. No case reads a clock.
 TEST_F(SettingsFile, NextWriteRemovesStaleTemporaryFiles) {
+    enum class TTime { AsMade, FarPast, FarFuture };
     struct TEntry {
         const char* Name;
-        bool Old;
+        TTime Time;
+        bool Locked;
         bool Foreign;
         bool Removed;
     };
     const TEntry entries[] = {
-        {"Tidora.ini.Ab3xY9", true, false, true},
-        {".Tidora.ini.123456789.tmp", true, false, true},
-        {"Tidora.ini.Ab3xY0", false, false, false}, // a copy writing right now
-        {"Tidora.ini.Zz9zZ9", true, true, false},   // another user's
-        {"Tidora.ini.Ab3xY", true, false, false},
-        {"Tidora.ini.bak", true, false, false},
-        {"Other.ini.Ab3xY9", true, false, false},
-        {".Tidora.ini.12a.tmp", true, false, false},
+        {"Tidora.ini.Ab3xY9", TTime::FarPast, false, false, true},
+        {"Tidora.ini.Ab3xY8", TTime::FarFuture, false, false, true},
+        {".Tidora.ini.123456789.tmp", TTime::FarPast, false, false, true},
+        {".Tidora.ini.987654321.tmp", TTime::FarFuture, false, false, true},
+        {"Tidora.ini.Ab3xY7", TTime::FarPast, true, false, false},   // a copy writing now
+        {"Tidora.ini.Ab3xY6", TTime::FarFuture, true, false, false}, // on a far-off clock
+        {"Tidora.ini.Ab3xY0", TTime::AsMade, false, false, false},   // an older copy writing now
+        {"Tidora.ini.Zz9zZ9", TTime::FarPast, false, true, false},   // another user's
+        {"Tidora.ini.Ab3xY", TTime::FarPast, false, false, false},
+        {"Tidora.ini.bak", TTime::FarPast, false, false, false},
+        {"Other.ini.Ab3xY9", TTime::FarPast, false, false, false},
+        {".Tidora.ini.12a.tmp", TTime::FarPast, false, false, false},
     };
     const bool root = ::geteuid() == 0;
     const QString path = PathOf("Tidora.ini");
     WriteBytes(path, FullFile);
+    std::vector<std::unique_ptr<QFile>> writers; // their locks held until the end
     for (const TEntry& e : entries) {
         if (e.Foreign && !root) {
             continue;
         }
         const QString name = PathOf(e.Name);
         WriteBytes(name, "partial");
-        if (e.Old) {
-            QFile file(name);
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
-                                         QFileDevice::FileModificationTime));
+        if (e.Time != TTime::AsMade) {
+            // 2001-09-09 and 2096-10-02, in seconds since 1970.
+            const timespec when{e.Time == TTime::FarPast ? 1000000000 : 4000000000, 0};
+            const timespec times[2] = {when, when};
+            ASSERT_EQ(::utimensat(AT_FDCWD, Local(name).c_str(), times, 0), 0);
+        }
+        if (e.Locked) {
+            writers.push_back(std::make_unique<QFile>(name));
+            ASSERT_TRUE(writers.back()->open(QIODevice::ReadWrite));
+            ASSERT_EQ(::flock(writers.back()->handle(), LOCK_EX | LOCK_NB), 0);
         }
         if (e.Foreign) {
             ASSERT_EQ(::chown(Local(name).c_str(), 65534, 65534), 0);
@@ -536,6 +573,12 @@ TEST_F(SettingsFile, NextWriteRemovesStaleTemporaryFiles) {
             EXPECT_EQ(QFileInfo::exists(PathOf(e.Name)), !e.Removed) << e.Name;
         }
     }
+
+    // Once its writer is gone, the locked file is stale too.
+    writers.clear();
+    WriteSettings(path, TSettings{});
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Tidora.ini.Ab3xY7")));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Tidora.ini.Ab3xY6")));
 }
 
 // Child exit codes of the forked cases.

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "station_data.h"
 #include "test_form.h"
+#include "tide_export.h"
 
 namespace {
 
@@ -113,6 +115,60 @@ TEST_F(WindowSettings, PlaceOnNoScreenOpensAtTheDefaultPlace) {
     EXPECT_EQ(ReadAll(Ini), saved) << "the saved values stay until a close";
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadAll(Ini), "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n");
+}
+
+// The tide window's values go through a start and a close unchanged,
+// however long: the favourites and the harbour (one the data does not
+// hold stays as it was, as no other was chosen).
+TEST_F(WindowSettings, LongTideValuesAreWrittenBackWhole) {
+    QStringList ticon;
+    for (const tides::Station& station : tides::stationTable().stations()) {
+        if (station.id.starts_with("ticon/")) {
+            ticon << QString::fromUtf8(station.id);
+        }
+    }
+    ASSERT_GE(ticon.size(), 500);
+    const struct {
+        const char* Name;
+        QByteArray Station;
+        QStringList Favourites;
+    } cases[] = {
+        {"100 favourites", "jma/KG", ticon.mid(0, 100)},
+        {"500 favourites", "jma/KG", ticon.mid(0, 500)},
+        {"a 10 KB station", QByteArray(10 * 1024, 'x'), ticon.mid(0, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray file = "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n"
+                                "[Tide]\nStation=" +
+                                c.Station + "\nWidth=640\nHeight=360\nOpen=0\nFavourites=" +
+                                c.Favourites.join(u',').toUtf8() + "\n";
+        WriteAll(Ini, file);
+        TFileForm form(Ini);
+        ASSERT_TRUE(form.close());
+        EXPECT_EQ(ReadAll(Ini), file);
+    }
+}
+
+// The folder of the last save is kept across a restart: read at start,
+// written on close as the last save left it.
+TEST_F(WindowSettings, LastSaveFolderIsKeptAcrossARestart) {
+    const QByteArray before = "[Tide]\nStation=jma/KG\nSaveFolder=/srv/tides\n";
+    WriteAll(Ini, before);
+    {
+        TFileForm form(Ini);
+        EXPECT_EQ(LastTideSaveFolder(), QStringLiteral("/srv/tides"));
+        SetLastTideSaveFolder(Dir.path()); // as a save there does
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_TRUE(ReadAll(Ini).contains("\nSaveFolder=" + QFile::encodeName(Dir.path()) + "\n"))
+        << ReadAll(Ini).toStdString();
+    SetLastTideSaveFolder(QString());
+    TFileForm again(Ini);
+    EXPECT_EQ(LastTideSaveFolder(), Dir.path());
+    EXPECT_EQ(TideSaveStartFolder(), Dir.path());
+    ASSERT_TRUE(again.close());
+    SetLastTideSaveFolder(QString());
 }
 
 TEST_F(WindowSettings, ReadOnlyFileRefusesTheCloseAndIsKept) {

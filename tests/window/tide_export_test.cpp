@@ -13,11 +13,17 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <functional>
+
+#include <sys/resource.h>
 
 #include "TideWindow.h"
 #include "harbour_day.h"
@@ -218,6 +224,67 @@ TEST(TideExport, FailedSaveSaysWhyAndLeavesNoFile) {
     }
 }
 
+// A limit on the size of the files this process writes, with SIGXFSZ
+// ignored: a write past it is cut short and the next one fails (EFBIG), as
+// on a disk that fills up, on any file system and without root.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Before);
+        OldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, Before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Before);
+        ::signal(SIGXFSZ, OldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Before{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+// A disk that fills up during the save: the write fails part-way. The save
+// says so with the system's reason and leaves no file, neither a cut one
+// nor its temporary file; a file that was there stays as it was.
+TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
+    TTideWindow window;
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    for (const bool month : {false, true}) {
+        Show(window, Harbour(31.6, 130.6), QDate(2026, 3, 20), month ? 1 : 7, month);
+        for (const char* name : {"tide.pdf", "tide.png"}) {
+            for (const bool existing : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (month ? " month" : " graph") +
+                             (existing ? " over a file" : ""));
+                QTemporaryDir dir;
+                const QString path = dir.filePath(QString::fromLatin1(name));
+                if (existing) {
+                    WriteAll(path, "old");
+                }
+                const QStringList before =
+                    QDir(dir.path())
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                QString error;
+                {
+                    const TFileSizeLimit limit(16384);
+                    error = SaveTidePage(path, window.PageShown());
+                }
+                EXPECT_EQ(error, tooLarge);
+                EXPECT_EQ(QDir(dir.path())
+                              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          before);
+                EXPECT_EQ(QFileInfo(path).exists(), existing);
+                if (existing) {
+                    EXPECT_EQ(ReadAll(path), "old");
+                }
+            }
+        }
+    }
+}
+
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the
 // reason.
@@ -253,6 +320,73 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
     EXPECT_TRUE(box.Text.contains(missing)) << box.Text.toStdString();
     EXPECT_TRUE(box.Text.contains(QStringLiteral("No such file or directory")))
         << box.Text.toStdString();
+
+    // A disk that fills up half-way: the message names the file and the
+    // system's reason, and no file is left.
+    for (const QString& name : {QStringLiteral("full.png"), QStringLiteral("full.pdf")}) {
+        SCOPED_TRACE(name.toStdString());
+        TErrorBox full;
+        full.CloseWhenShown();
+        const QString path = dir.filePath(name);
+        {
+            const TFileSizeLimit limit(16384);
+            saveAs(path, name.endsWith(QStringLiteral("png")) ? QStringLiteral("PNG 画像 (*.png)")
+                                                              : QStringLiteral("PDF (*.pdf)"));
+        }
+        EXPECT_TRUE(full.Shown);
+        EXPECT_TRUE(full.Text.contains(QDir::toNativeSeparators(path))) << full.Text.toStdString();
+        EXPECT_TRUE(full.Text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << full.Text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plan.pdf")});
+}
+
+// The save dialog opens in the folder of the last save, as the settings
+// file gave it or a save made it; in the Pictures folder (or home) when
+// that folder is gone.
+TEST(TideExport, SaveDialogOpensInTheLastFolderSavedTo) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    TTideWindow window;
+    Show(window, Harbour(31.6, 130.6), QDate(2026, 3, 20), 1, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Opens the dialog with Ctrl+S; returns the folder it opened in, after
+    // saving into `saveTo` or, when that is empty, cancelling.
+    const auto dialogFolder = [&window](const QString& saveTo) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString opened;
+        QTimer::singleShot(0, [&opened, saveTo] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->directory().absolutePath();
+            if (saveTo.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(saveTo);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        return opened;
+    };
+    SetLastTideSaveFolder(first);
+    EXPECT_EQ(dialogFolder(second + QStringLiteral("/plan.png")), first);
+    EXPECT_EQ(LastTideSaveFolder(), second);
+    EXPECT_EQ(dialogFolder(QString()), second);
+    EXPECT_EQ(LastTideSaveFolder(), second) << "a cancelled dialog keeps it";
+
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fallback = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    EXPECT_EQ(TideSaveStartFolder(), fallback);
+    EXPECT_EQ(dialogFolder(QString()), QDir(fallback).absolutePath());
+    SetLastTideSaveFolder(QString());
 }
 
 // --days --format csv rows for the dates, without the header.

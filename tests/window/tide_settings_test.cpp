@@ -100,7 +100,8 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
                            .Size = QSize(700, 400),
                            .Open = true,
                            .Days = 7,
-                           .Favourites = QStringList{"jma/TK", "jma/KG", "noaa/9414290"}};
+                           .Favourites = QStringList{"jma/TK", "jma/KG", "noaa/9414290"},
+                           .SaveFolder = QString()};
     const auto write = [&path](const TTideSettings& written) {
         TIniBatch batch;
         AddTideSettings(batch, written);
@@ -116,6 +117,94 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
     EXPECT_EQ(ReadTideSettings(path), settings);
     const QByteArray emptied = ReadAll(path);
     EXPECT_EQ(write(settings), emptied);
+}
+
+// The first `count` TICON station ids of the table, in its order.
+QStringList TiconIds(qsizetype count) {
+    QStringList ids;
+    for (const tides::Station& station : tides::stationTable().stations()) {
+        if (ids.size() < count && station.id.starts_with("ticon/")) {
+            ids << QString::fromUtf8(station.id);
+        }
+    }
+    EXPECT_EQ(ids.size(), count);
+    return ids;
+}
+
+// Values longer than the widget's own keys may be (2,047 bytes) are read
+// whole, so that what is written reads back the same: a long favourites
+// list as an older version wrote it, the lists this one writes, and a long
+// station id the data does not know, which stays as it was.
+TEST(TideSettings, LongValuesReadBackWhole) {
+    const struct {
+        const char* Name;
+        QString Station;
+        QStringList Favourites;
+    } cases[] = {
+        {"100 favourites", QStringLiteral("jma/KG"), TiconIds(100)},
+        {"500 favourites", QStringLiteral("jma/KG"), TiconIds(500)},
+        {"a 10 KB station", QString(10 * 1024, u'x'), TiconIds(3)},
+        {"a 10 KB station of words",
+         (QStringLiteral("ticon/") + QString(2041, u'y') + u' ').repeated(5).trimmed(),
+         {QStringLiteral("jma/TK")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray station = c.Station.toUtf8();
+        const QByteArray favourites = c.Favourites.join(u',').toUtf8();
+        ASSERT_TRUE(station.size() > 2047 || favourites.size() > 2047);
+        const QByteArray file = "[Options]\nTop=1\n[Tide]\nStation=" + station +
+                                "\nWidth=640\nHeight=360\nOpen=0\nFavourites=" + favourites +
+                                "\n[Later]\nKey=1\n";
+        const TTideSettings read = ReadFrom(file);
+        EXPECT_EQ(read.Station, c.Station);
+        EXPECT_EQ(read.Favourites, c.Favourites);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tidora.ini"));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file);
+        written.close();
+        TIniBatch batch;
+        AddTideSettings(batch, read);
+        TIniFile(path).UpdateFile(batch);
+        EXPECT_EQ(ReadAll(path), file) << "written back as it was";
+        EXPECT_EQ(ReadTideSettings(path), read);
+    }
+}
+
+// The folder of the last save is kept as it was given, blanks and all; a
+// file without it, or a value that is not UTF-8, gives none, and none is
+// not written.
+TEST(TideSettings, SaveFolderReadsBack) {
+    const struct {
+        QByteArray Line; // empty: no SaveFolder key
+        QString Folder;
+    } cases[] = {
+        {"", QString()},
+        {"SaveFolder=\n", QString()},
+        {"SaveFolder=/home/u/Pictures\n", QStringLiteral("/home/u/Pictures")},
+        {"SaveFolder=\" /home/u/潮 の図 \"\n", QStringLiteral(" /home/u/潮 の図 ")},
+        {"SaveFolder=/home/u/\xff\n", QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadFrom("[Tide]\nStation=jma/KG\n" + c.Line).SaveFolder, c.Folder)
+            << c.Line.toStdString();
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tidora.ini"));
+    for (const QString& saved : {QStringLiteral(" /home/u/潮 の図 "), QString()}) {
+        TTideSettings settings;
+        settings.Station = QStringLiteral("jma/KG");
+        settings.SaveFolder = saved;
+        QFile::remove(path);
+        TIniBatch batch;
+        AddTideSettings(batch, settings);
+        TIniFile(path).UpdateFile(batch);
+        EXPECT_EQ(ReadTideSettings(path), settings);
+        EXPECT_EQ(ReadAll(path).contains("SaveFolder"), !saved.isEmpty());
+    }
 }
 
 // The list is kept with commas between the ids, so that no id may hold one.

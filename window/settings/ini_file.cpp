@@ -29,8 +29,9 @@ std::optional<TProfileRefusal> TIniFile::Refusal() const {
     return ReadProfileFile(Name).Refusal;
 }
 
-std::string TIniFile::Lookup(const QString& section, const QString& key) const {
-    return ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key));
+std::string TIniFile::Lookup(const QString& section, const QString& key,
+                             std::size_t maxLength) const {
+    return ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key), maxLength);
 }
 
 std::int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
@@ -40,7 +41,7 @@ std::int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
 
 QString TIniFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const {
-    const std::string value = Lookup(section, key);
+    const std::string value = Lookup(section, key, ProfileFileMaxSize);
     return value.empty() ? defaultValue : QString::fromStdString(value);
 }
 

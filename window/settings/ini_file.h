@@ -49,9 +49,11 @@ public:
                              std::int32_t defaultValue) const;
     // The key read as an integer with the default 1 or 0; true when not 0.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
-    // The key's text (UTF-8, one pair of quotes around it removed);
-    // `defaultValue` when the file, section or key is missing or the text is
-    // empty.
+    // The key's text (UTF-8, one pair of quotes around it removed), whole:
+    // whatever WriteString wrote reads back; `defaultValue` when the file,
+    // section or key is missing or the text is empty. (Integers are read
+    // from the first ProfileValueMaxLength bytes, as the widget's keys
+    // always were.)
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
 
@@ -66,8 +68,9 @@ public:
     void UpdateFile(const TIniBatch& batch);
 
 private:
-    // The key's text, empty when missing.
-    std::string Lookup(const QString& section, const QString& key) const;
+    // The key's text cut to `maxLength` bytes, empty when missing.
+    std::string Lookup(const QString& section, const QString& key,
+                       std::size_t maxLength = ProfileValueMaxLength) const;
 
     QString Name;
 };

@@ -172,8 +172,8 @@ bool IsPlainName(std::string_view name) {
 EIniFileException::EIniFileException(const std::string& path)
     : std::runtime_error(path + " に書き込めません") {}
 
-std::string ProfileTextValue(std::string_view text, std::string_view section,
-                             std::string_view key) {
+std::string ProfileTextValue(std::string_view text, std::string_view section, std::string_view key,
+                             std::size_t maxLength) {
     const TKeyPlace place = FindKey(text, section, key);
     if (!place.Key) {
         return {};
@@ -182,7 +182,7 @@ std::string ProfileTextValue(std::string_view text, std::string_view section,
     if (IsQuotedPair(value)) {
         value = value.substr(1, value.size() - 2);
     }
-    return std::string(value.substr(0, ProfileValueMaxLength));
+    return std::string(value.substr(0, maxLength));
 }
 
 bool IsUtf16Text(std::string_view text) {

@@ -21,8 +21,11 @@
 // - When a section name occurs more than once, only its first occurrence is
 //   looked at and written to; within it the first line of a key wins.
 // - A value enclosed in one pair of matching double or single quotes is read
-//   without them (blanks inside the quotes stay). The value is then cut to
-//   ProfileValueMaxLength bytes, the room a 2048-character buffer leaves.
+//   without them (blanks inside the quotes stay). The widget's own keys
+//   ([Options]) are then cut to ProfileValueMaxLength bytes, the room a
+//   2048-character buffer leaves; other readers may ask for longer values
+//   (the tide window's keys are read whole, up to the file's own limit), so
+//   that what they write reads back.
 //
 // Rules of writing a key:
 // - The key's first line in its section is replaced by "key=value" in the
@@ -46,7 +49,7 @@
 #include <string>
 #include <string_view>
 
-// The longest value a lookup returns, in bytes.
+// The longest value a lookup returns unless asked for more, in bytes.
 inline constexpr std::size_t ProfileValueMaxLength = 2047;
 
 // Raised when a profile file cannot be written. The message is
@@ -58,9 +61,10 @@ public:
 
 // --- Text layer -------------------------------------------------------------
 
-// The value of `key` in `section` of the file text `text`; empty when the
-// section or the key is missing.
-std::string ProfileTextValue(std::string_view text, std::string_view section, std::string_view key);
+// The value of `key` in `section` of the file text `text`, cut to
+// `maxLength` bytes; empty when the section or the key is missing.
+std::string ProfileTextValue(std::string_view text, std::string_view section, std::string_view key,
+                             std::size_t maxLength = ProfileValueMaxLength);
 
 // Whether the names and the value can be written so that they read back:
 // names are non-empty, without blanks at either end and without line breaks;

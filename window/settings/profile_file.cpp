@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimeZone>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -199,10 +201,6 @@ bool KeepFileProperties(const TFound& found, int fd) {
     return true;
 }
 
-bool IsOwnedByUser(const QFileInfo& info) {
-    return info.ownerId() == ::geteuid();
-}
-
 // The rename that put the new file in place is itself only durable once the
 // folder's entry is on disk; without this a power cut can bring back the old
 // file.
@@ -269,11 +267,114 @@ TFound Examine(const QString& path) {
     return found;
 }
 
+// A write killed half-way leaves its temporary file: QSaveFile names it
+// "<name>.XXXXXX" beside the file, and earlier versions of the program
+// ".<name>.<digits>.tmp". Whether such a file is still being written is not
+// told by comparing its time with this process's clock: the file system's
+// clock (a file server's, say) may be minutes or years apart from it. The
+// writer instead holds an exclusive lock on its temporary file from the
+// moment it is opened until it is renamed into place or removed (Replace);
+// the kernel drops the lock when the writer dies, and a network file system
+// keeps it for a writer on another machine that is still running. So a
+// temporary file whose lock can be taken belongs to no running writer.
+// Earlier versions took no such lock: a file whose modification time lies
+// within a minute of that of the file this write has just made, both set by
+// the same file system's clock, may be one of theirs being written now, and
+// is left for a later write; this also covers the instant between a new
+// writer's open and its lock. Only the user's own files are removed.
+constexpr qint64 LocklessWriterGraceSeconds = 60;
+
+#ifdef Q_OS_UNIX
+
+// Takes the lock a writer holds on its temporary file, without waiting.
+// A file system without locks (ENOLCK, EOPNOTSUPP) tells nothing: false.
+bool TakeWriterLock(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Whether the temporary file at `path` is no running writer's, judged with
+// the file system's time `written` of the file this write has just made;
+// removes it if so. The name must still lead to the file that was locked.
+void RemoveIfStale(const QString& path, const struct timespec& written) {
+    const QByteArray local = QFile::encodeName(path);
+    struct stat named {};
+    // Another user's file is not even opened: its writer's lock stays free.
+    if (::lstat(local.constData(), &named) != 0 || named.st_uid != ::geteuid()) {
+        return;
+    }
+    int fd = ::open(local.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }
+    const TFileDescriptor file(fd);
+    struct stat locked {};
+    if (file.Get() < 0 || !TakeWriterLock(file.Get()) || ::fstat(file.Get(), &locked) != 0 ||
+        !S_ISREG(locked.st_mode) || locked.st_uid != ::geteuid() ||
+        ::lstat(local.constData(), &named) != 0 || named.st_dev != locked.st_dev ||
+        named.st_ino != locked.st_ino) {
+        return;
+    }
+    const qint64 apart = static_cast<qint64>(written.tv_sec) - locked.st_mtim.tv_sec;
+    if (apart > -LocklessWriterGraceSeconds && apart < LocklessWriterGraceSeconds) {
+        return;
+    }
+    ::unlink(local.constData());
+}
+
+void RemoveStaleTemporaryFiles(const QString& path) {
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0) {
+        return;
+    }
+    const QFileInfo info(path);
+    const QString name = QRegularExpression::escape(info.fileName());
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        name + QStringLiteral("\\.[A-Za-z0-9]{6}|\\.") + name + QStringLiteral("\\.[0-9]+\\.tmp")));
+    const QStringList entries = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& entry : entries) {
+        if (pattern.match(entry).hasMatch()) {
+            RemoveIfStale(info.dir().filePath(entry), target.st_mtim);
+        }
+    }
+}
+
+#else
+
+bool TakeWriterLock(int) {
+    return true;
+}
+
+void RemoveStaleTemporaryFiles(const QString& path) {
+    const QFileInfo target(path);
+    const QDateTime written = target.lastModified(QTimeZone::UTC);
+    const QString name = QRegularExpression::escape(target.fileName());
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        name + QStringLiteral("\\.[A-Za-z0-9]{6}|\\.") + name + QStringLiteral("\\.[0-9]+\\.tmp")));
+    const QFileInfoList entries =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (pattern.match(entry.fileName()).hasMatch() && IsOwnedByUser(entry) &&
+            qAbs(entry.lastModified(QTimeZone::UTC).secsTo(written)) >=
+                LocklessWriterGraceSeconds) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
+#endif
+
 bool Replace(const TFound& found, const std::string& text) {
     QSaveFile file(found.Path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
+    // Held until the file is closed: RemoveStaleTemporaryFiles of another
+    // copy leaves a temporary file alone while its writer holds the lock.
+    TakeWriterLock(file.handle());
     // A short write into QSaveFile's buffer shows only when it is flushed, and
     // commit() does not report a failed flush: flush first.
     const bool ok = (!found.Exists || KeepFileProperties(found, file.handle())) &&
@@ -288,27 +389,6 @@ bool Replace(const TFound& found, const std::string& text) {
     }
     SyncFolderOf(found.Path);
     return true;
-}
-
-// A write killed half-way leaves its temporary file: QSaveFile names it
-// "<name>.XXXXXX" beside the file, and earlier versions of the program
-// ".<name>.<digits>.tmp". Those the user owns are removed once they are a
-// minute old, so that a copy of the program writing at the same moment
-// keeps its own.
-void RemoveStaleTemporaryFiles(const QString& path) {
-    const QFileInfo target(path);
-    const QString name = QRegularExpression::escape(target.fileName());
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        name + QStringLiteral("\\.[A-Za-z0-9]{6}|\\.") + name + QStringLiteral("\\.[0-9]+\\.tmp")));
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList entries =
-        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries) {
-        if (pattern.match(entry.fileName()).hasMatch() && IsOwnedByUser(entry) &&
-            entry.lastModified().toUTC() < stale) {
-            QFile::remove(entry.filePath());
-        }
-    }
 }
 
 } // namespace

@@ -49,8 +49,12 @@ TProfileFile ReadProfileFile(const QString& path);
 
 // Sets every entry in the file at `path`, in their order, in one replacement
 // of the file: the bytes are those that setting the entries one at a time
-// would give. A missing file is created. Temporary files that an earlier,
-// interrupted write left beside the file are removed after a successful one.
+// would give. A missing file is created. The write holds a lock on its
+// temporary file while it writes it. Temporary files that an earlier,
+// interrupted write left beside the file are removed after a successful one:
+// those whose lock no running writer holds, unless their modification time is
+// within a minute of the new file's (an older, lockless version may be writing
+// them).
 // A text that would grow past ProfileFileMaxSize is not written.
 // On failure the file is unchanged and EIniFileException ("<path> に書き込めません")
 // is thrown. Throws std::invalid_argument, before touching the file, when an

@@ -1,6 +1,7 @@
 #include "tide_export.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,13 @@
 
 #include "tide_days.h"
 #include "tides_clock.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -74,6 +82,37 @@ bool WritePng(QIODevice& file, const TTidePage& page) {
     return image.save(&file, "PNG");
 }
 
+// Writes all of `bytes` into the open file and makes them durable; returns
+// empty, or the system's reason for the first failure ("No space left on
+// device", "File too large").
+QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+        }
+        done += n;
+    }
+    // A file system that allocates late (or a network one) may refuse the
+    // bytes only here.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
+#else
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        return file.errorString();
+    }
+    return {};
+#endif
+}
+
 // A file name for the page: the harbour and the date or month, without the
 // characters a folder's name cannot hold.
 QString SuggestedName(const TTidePage& page) {
@@ -106,16 +145,30 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf")) {
         return QStringLiteral("名前の末尾を .png (画像) か .pdf にしてください。");
     }
+    // The page is made in memory first, so that writing it is one loop over
+    // its bytes whose every failure is seen with the system's reason: through
+    // QSaveFile's buffer a short write shows only as "Unknown error", and a
+    // failed flush does not stop commit() from putting a cut file in place.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const bool drawn =
+            suffix == QStringLiteral("png") ? WritePng(buffer, page) : WritePdf(buffer, page);
+        if (!drawn) {
+            return QStringLiteral("ページを描けませんでした。");
+        }
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    const bool written =
-        suffix == QStringLiteral("png") ? WritePng(file, page) : WritePdf(file, page);
-    if (!written) {
-        const QString error = file.errorString();
+    // On failure the temporary file goes when `file` does, and a file that
+    // was at `path` stays as it was.
+    const QString error = WriteWhole(file, bytes);
+    if (!error.isEmpty()) {
         file.cancelWriting();
-        return error.isEmpty() ? QStringLiteral("ページを描けませんでした。") : error;
+        return error;
     }
     if (!file.commit()) {
         return file.errorString();
@@ -173,13 +226,40 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     }
 }
 
+namespace {
+
+// One widget per process: the folder is the process's, as the file dialog's
+// own memory of folders is.
+QString& LastSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString LastTideSaveFolder() {
+    return LastSaveFolder();
+}
+
+void SetLastTideSaveFolder(const QString& folder) {
+    LastSaveFolder() = folder;
+}
+
+QString TideSaveStartFolder() {
+    const QString last = LastTideSaveFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 // The file dialog adds the suffix of the chosen type to a name typed
 // without one, before it asks whether to replace a file of that name.
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), folder);
+    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), TideSaveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, pdf});
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -199,7 +279,7 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
                                  .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    folder = QFileInfo(path).absolutePath();
+    SetLastTideSaveFolder(QFileInfo(path).absolutePath());
 }
 
 void CopyTideDays(const TTidePage& page) {

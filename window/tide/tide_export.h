@@ -33,6 +33,14 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last);
 // The dates the page shows: the graph's day or days, or the month's.
 QString TideDaysText(const TTidePage& page);
 
+// The folder the last page was saved to, in this run or as the settings
+// file gave it ([Tide] SaveFolder); empty until either.
+QString LastTideSaveFolder();
+void SetLastTideSaveFolder(const QString& folder);
+// The folder the save dialog opens in: LastTideSaveFolder while it exists,
+// otherwise the user's Pictures folder, or home when there is none.
+QString TideSaveStartFolder();
+
 // The window's commands. Each opens what it needs (the print dialog, the
 // file dialog) over `parent` and says in a message box when it failed.
 void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page);

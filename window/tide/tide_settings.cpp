@@ -12,6 +12,12 @@ namespace {
 
 const std::string Section = "Tide";
 
+// The section's values are read whole: a favourites list of a hundred ids
+// or more, or a long station id, is longer than the widget's own keys may
+// be (ProfileValueMaxLength), and a value cut on reading would be written
+// back cut. The file's own limit bounds them.
+constexpr std::size_t ValueMaxLength = ProfileFileMaxSize;
+
 // A yes-or-no value: an integer (true when not 0), or one of the usual
 // words in any letter case; nullopt for anything else.
 std::optional<bool> ParseBool(const std::string& text) {
@@ -59,7 +65,9 @@ QStringList FavouriteIds(const QString& value) {
 
 TTideSettings ReadTideSettings(const QString& iniPath) {
     const std::string text = ReadProfileFile(iniPath).Text;
-    const auto value = [&text](const char* key) { return ProfileTextValue(text, Section, key); };
+    const auto value = [&text](const char* key) {
+        return ProfileTextValue(text, Section, key, ValueMaxLength);
+    };
     TTideSettings settings;
     settings.Station = Utf8OrNothing(value("Station"));
     const auto left = ParseProfileInteger(value("Left"));
@@ -76,6 +84,7 @@ TTideSettings ReadTideSettings(const QString& iniPath) {
     if (const QStringList ids = FavouriteIds(Utf8OrNothing(value("Favourites"))); !ids.isEmpty()) {
         settings.Favourites = ids;
     }
+    settings.SaveFolder = Utf8OrNothing(value("SaveFolder"));
     return settings;
 }
 
@@ -98,6 +107,9 @@ void AddTideSettings(TIniBatch& ini, const TTideSettings& settings) {
     if (settings.Favourites) {
         ini.WriteString(section, QStringLiteral("Favourites"),
                         settings.Favourites->join(QLatin1Char(',')));
+    }
+    if (!settings.SaveFolder.isEmpty()) {
+        ini.WriteString(section, QStringLiteral("SaveFolder"), settings.SaveFolder);
     }
 }
 

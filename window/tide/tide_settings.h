@@ -28,24 +28,30 @@ struct TTideSettings {
     // unset until the file or the user gives a list, so that the key is not
     // written before, and an emptied list is written as such.
     std::optional<QStringList> Favourites;
+    // The folder a page was last saved to, where the save dialog opens;
+    // empty (and not written) until a page is saved.
+    QString SaveFolder;
 
     bool operator==(const TTideSettings&) const = default;
 };
 
-// Station, Left, Top, Width, Height, Open, Days and Favourites; missing keys
+// Station, Left, Top, Width, Height, Open, Days, Favourites and SaveFolder,
+// each value read whole, however long (within the file's limit); missing keys
 // and keys that hold no integer give the defaults, a place needs both Left
 // and Top. Open is an integer (true when not 0) or true/false, yes/no, on/off
 // in any letter case. Days other than 3 or 7 read as 1. A Station that is not
 // valid UTF-8 reads as no station. Favourites holds station ids separated by
 // commas; empty and repeated ones are left out, and so is the whole list when
-// it is not valid UTF-8; a list left empty reads as unset. Ids the station data does not hold are
+// it is not valid UTF-8; a list left empty reads as unset. A SaveFolder that
+// is not valid UTF-8 reads as none. Ids the station data does not hold are
 // kept here (reading the data is left to the tide window's first use); the window and the menu
 // leave them out.
 TTideSettings ReadTideSettings(const QString& iniPath);
 
 // Adds the keys to the batch of the settings file's one replacement when a
 // station is set, nothing otherwise; Left and Top only when the place is
-// known, Days and Favourites only when they are set.
+// known, Days and Favourites only when they are set, SaveFolder when it is
+// not empty.
 void AddTideSettings(TIniBatch& batch, const TTideSettings& settings);
 
 // The settings with the window's place and size fitted onto the screens (the
