@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "japanese_holidays.h"
 #include "month_table.h"
 #include "test_form.h"
+#include "tide_page.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -166,6 +170,63 @@ TEST(TideMonthTable, TodaySpringTidesAndDaysOffStandOut) {
     table.Show(Harbour(31.6, 130.6), QDate(2026, 3, 28), QDate(2026, 3, 17));
     EXPECT_EQ(table.currentRow(), 27);
     EXPECT_EQ(at(1, TMonthTable::DateColumn), first);
+}
+
+// Japan's public holidays are marked at Japanese harbours alone: in March
+// 2027 the equinox falls on Sunday the 21st and Monday the 22nd is its
+// substitute holiday in Kagoshima, an ordinary Monday in Seattle; the same
+// on the printed month, whose red dates are Kagoshima's four Sundays and the
+// 22nd, and Seattle's Sundays only.
+TEST(TideMonthTable, HolidaysOnlyAtTheHarboursOfTheirCountry) {
+    const tides::Station& kagoshima = Harbour(31.6, 130.6);
+    const tides::Station& seattle = Harbour(47.6026, -122.3393);
+    ASSERT_EQ(kagoshima.country, "JP");
+    ASSERT_EQ(seattle.country, "US");
+    EXPECT_EQ(HarbourHoliday("JP", QDate(2027, 3, 22)), QStringLiteral("振替休日"));
+    EXPECT_EQ(HarbourHoliday("US", QDate(2027, 3, 22)), QString());
+    EXPECT_EQ(HarbourHoliday("NO", QDate(2027, 1, 1)), QString());
+    const struct {
+        const tides::Station& Station;
+        bool Holiday;
+        int RedDates;
+    } cases[] = {{kagoshima, true, 5}, {seattle, false, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Station.id);
+        TMonthTable table(nullptr);
+        table.Show(c.Station, QDate(2027, 3, 1), QDate(2027, 1, 1));
+        const auto at = [&table](int day, int column) { return table.item(day - 1, column); };
+        const QColor plain = at(1, TMonthTable::DateColumn)->foreground().color(); // a Monday
+        const QColor sunday = at(21, TMonthTable::DateColumn)->foreground().color();
+        ASSERT_NE(sunday, plain);
+        for (const int column : {TMonthTable::DateColumn, TMonthTable::WeekdayColumn}) {
+            EXPECT_EQ(at(22, column)->foreground().color(), c.Holiday ? sunday : plain);
+            EXPECT_EQ(at(22, column)->toolTip(),
+                      c.Holiday ? QStringLiteral("振替休日") : QString());
+        }
+
+        const THarbourDay day =
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), QDate(2027, 3, 1));
+        const TTidePage page{&c.Station, &day, &day, &table, table.font().family()};
+        QImage image(595 * 2, 842 * 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        PaintTidePage(painter, QRectF(20, 20, 555, 802), page);
+        painter.end();
+        // The rows whose text is drawn in the days-off colour.
+        int rows = 0;
+        bool inRow = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool red = false;
+            for (int x = 0; x < image.width() && !red; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                red = std::abs(p.red() - sunday.red()) < 40 && p.green() < 60 && p.blue() < 60;
+            }
+            rows += int(red && !inRow);
+            inRow = red;
+        }
+        EXPECT_EQ(rows, c.RedDates);
+    }
 }
 
 TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
