@@ -82,3 +82,7 @@ QString JapaneseHoliday(QDate date) {
     }
     return {};
 }
+
+QString HarbourHoliday(std::string_view country, QDate date) {
+    return country == "JP" ? JapaneseHoliday(date) : QString();
+}

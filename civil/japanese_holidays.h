@@ -8,5 +8,10 @@
 #include <QDate>
 #include <QString>
 
+#include <string_view>
+
 // The holiday's name ("元日", "振替休日", ...), empty on other days.
 QString JapaneseHoliday(QDate date);
+// The public holiday of a harbour's country (its ISO 3166-1 code, "JP") on
+// the date: Japan's are the only ones known, so a harbour elsewhere has none.
+QString HarbourHoliday(std::string_view country, QDate date);

@@ -98,6 +98,9 @@ TMoonTimes MoonTimes(const tides::Station& station, const TTidesClock& clock, QD
             break;
         }
         const sky::MoonDay moon = MoonEvents(station, clock, d);
+        if (d == date) {
+            times.UpAtStart = moon.upAtStart;
+        }
         for (std::size_t i = 0; i < events.size(); ++i) {
             const auto& at = moon.*events[i].first;
             if (found[i] || !at) {

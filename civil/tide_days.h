@@ -54,6 +54,10 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
 // station without a position. The same times as TideDayRows gives with `sun`.
 struct TMoonTimes {
     std::string Rise, Set, Transit;
+    // Whether the moon is above the horizon at 00:00 of the date: on a date
+    // with neither a rise nor a set it stays so all day (false without a
+    // position).
+    bool UpAtStart = false;
 };
 TMoonTimes MoonTimes(const tides::Station& station, const TTidesClock& clock, QDate date);
 

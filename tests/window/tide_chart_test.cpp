@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "harbour_day.h"
 #include "tide_chart.h"
+#include "tide_chart_view.h"
 #include "tide_stage.h"
 
 namespace {
@@ -61,6 +63,10 @@ bool ColourAround(const QImage& image, QPointF at, const QColor& colour, int rad
         }
     }
     return false;
+}
+
+QDate Date2027() {
+    return {2027, 1, 12};
 }
 
 class TideChart : public testing::Test {
@@ -357,6 +363,228 @@ TEST(TideChartLayout, DaysSideBySide) {
             }
         }
     }
+}
+
+// Whether the curve, drawn 2 px wide, passes through the rectangle: every
+// segment walked in half-pixel steps.
+bool CurveCrosses(const TTideChart& chart, const QRectF& rect) {
+    const QRectF wide = rect.adjusted(-1, -1, 1, 1);
+    const std::vector<QPointF>& curve = chart.Curve();
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+        const QPointF d = curve[i + 1] - curve[i];
+        const int steps = 1 + int(2 * std::hypot(d.x(), d.y()));
+        for (int k = 0; k <= steps; ++k) {
+            if (wide.contains(curve[i] + d * (double(k) / steps))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct TLabelCase {
+    const tides::Station& Station;
+    QDate Date;
+    int Days;
+};
+
+// Kagoshima's January spring tides, San Francisco's mixed tides across the
+// start of summer time, Tromsø under the midnight sun.
+std::vector<TLabelCase> LabelCases() {
+    const tides::Station& kagoshima = StationNear(31.6, 130.6);
+    const tides::Station& sanFrancisco = StationNear(37.806, -122.465);
+    const tides::Station& tromso = StationNear(69.65, 18.96);
+    std::vector<TLabelCase> cases;
+    for (const int days : {1, 3, 7}) {
+        cases.push_back({kagoshima, QDate(2027, 1, 12), days});
+        cases.push_back({sanFrancisco, QDate(2027, 3, 12), days});
+        cases.push_back({tromso, QDate(2027, 6, 18), days});
+    }
+    return cases;
+}
+
+// Each water's label stands over its water, above a high or below a low
+// where there is room, and never on the curve nor on a water's dot. Every
+// water of 1 and 3 days is labelled at the window's ordinary size and
+// larger, and of 7 days at full screen; where not all fit, a label left out
+// is one that gave way: beside its water on either side of the curve stands
+// a text placed before it, never the label of a water of lower rank.
+TEST(TideChartLabels, EveryWaterLabelledClearOfTheCurve) {
+    const QRectF areas[] = {{0, 0, 320, 150}, {0, 0, 628, 236}, {0, 0, 1900, 860}};
+    for (const TLabelCase& c : LabelCases()) {
+        const THarbourDay day =
+            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        for (const QRectF& area : areas) {
+            SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +
+                         std::to_string(int(area.width())));
+            const TTideChart chart(day, area, QFont(), QStringLiteral("LAT"));
+            ASSERT_EQ(chart.WaterLabels().size(), day.Marks.size());
+            ASSERT_EQ(chart.Curve().size(), day.Samples.size());
+            const double lineHeight = QFontMetricsF(chart.Font()).height();
+            std::size_t labelled = 0;
+            for (std::size_t i = 0; i < day.Marks.size(); ++i) {
+                const TWaterMark& mark = day.Marks[i];
+                const std::string name = ClockText(day, mark.Time).toStdString();
+                const QPointF at(chart.X(mark.Time), chart.Y(mark.HeightCm));
+                const std::optional<QRectF>& label = chart.WaterLabels()[i];
+                if (label) {
+                    ++labelled;
+                    EXPECT_FALSE(CurveCrosses(chart, *label)) << name;
+                    EXPECT_GE(at.x(), label->left()) << name;
+                    EXPECT_LE(at.x(), label->right()) << name;
+                    for (const TWaterMark& other : day.Marks) {
+                        const QPointF dot(chart.X(other.Time), chart.Y(other.HeightCm));
+                        EXPECT_FALSE(label->adjusted(-4, -4, 4, 4).contains(dot)) << name;
+                    }
+                    const QString text = ClockText(day, mark.Time) + QLatin1Char(' ') +
+                                         QString::number(mark.HeightCm) + QStringLiteral("cm");
+                    EXPECT_TRUE(std::any_of(
+                        chart.Texts().begin(), chart.Texts().end(),
+                        [&](const TChartText& t) { return t.Rect == *label && t.Text == text; }))
+                        << name;
+                    continue;
+                }
+                EXPECT_TRUE(area.width() < 600 || (c.Days == 7 && area.width() < 1000))
+                    << name << " left out";
+                // Next to the water on either side, where the curve leaves
+                // room, a text that came before it: no label of a water of
+                // lower rank.
+                const double width =
+                    QFontMetricsF(chart.Font())
+                        .horizontalAdvance(ClockText(day, mark.Time) + QStringLiteral(" ") +
+                                           QString::number(mark.HeightCm) + QStringLiteral("cm"));
+                for (const double top : {at.y() - 6 - lineHeight, at.y() + 6}) {
+                    const QRectF beside(at.x() - width / 2, top, width, lineHeight);
+                    if (!chart.Plot().contains(beside) || CurveCrosses(chart, beside)) {
+                        continue;
+                    }
+                    const bool byHigher = std::any_of(
+                        chart.Texts().begin(), chart.Texts().end(), [&](const TChartText& t) {
+                            if (!t.Rect.intersects(beside)) {
+                                return false;
+                            }
+                            for (std::size_t j = 0; j < day.Marks.size(); ++j) {
+                                if (chart.WaterLabels()[j] == t.Rect) {
+                                    return chart.RankedFirst(day.Marks[j], mark);
+                                }
+                            }
+                            return true;
+                        });
+                    EXPECT_TRUE(byHigher) << name << " left out where it had room";
+                }
+            }
+        }
+    }
+}
+
+// The rank: the water farther from the middle of the harbour's range first.
+TEST(TideChartLabels, RankIsTheDistanceFromTheHarboursMiddle) {
+    const tides::Station& kagoshima = StationNear(31.6, 130.6);
+    const THarbourDay day = ComputeHarbourDay(kagoshima, tides::Predictor(kagoshima), Date2027());
+    const TTideChart chart(day, QRectF(0, 0, 628, 236), QFont(), QStringLiteral("LAT"));
+    const TTideRange range = day.Scale();
+    const double middle = (range.LowCm + range.HighCm) / 2;
+    const TWaterMark spring{0, true, int(middle) + 150};
+    const TWaterMark neap{0, true, int(middle) + 40};
+    const TWaterMark deep{0, false, int(middle) - 100};
+    EXPECT_TRUE(chart.RankedFirst(spring, deep));
+    EXPECT_TRUE(chart.RankedFirst(deep, neap));
+    EXPECT_FALSE(chart.RankedFirst(neap, spring));
+    const TWaterMark later{60, true, spring.HeightCm};
+    EXPECT_TRUE(chart.RankedFirst(spring, later)) << "of equal ones the earlier";
+}
+
+// 朝まずめ and 夕まずめ are both named on every day of 1 and 3 days, in the
+// row under their bars and over them; where a span of many days leaves no
+// room over a bar, the caption line names the bars.
+TEST(TideChartLabels, BothMazumeNamed) {
+    for (const TLabelCase& c : LabelCases()) {
+        const THarbourDay day =
+            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        for (const QRectF& area :
+             {QRectF(0, 0, 320, 150), QRectF(0, 0, 628, 236), QRectF(0, 0, 1900, 860)}) {
+            SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +
+                         std::to_string(int(area.width())));
+            const TTideChart chart(day, area, QFont(), QStringLiteral("LAT"));
+            std::vector<TMazume> spans;
+            for (const tides::SunDay& sun : day.Suns) {
+                const std::vector<TMazume> own = MazumeSpans(sun);
+                spans.insert(spans.end(), own.begin(), own.end());
+            }
+            bool unnamed = false;
+            for (const TMazume& span : spans) {
+                const bool named = std::any_of(
+                    chart.Texts().begin(), chart.Texts().end(), [&](const TChartText& t) {
+                        return t.Text == span.Name && t.Color == TideMazumeColor &&
+                               t.Rect.top() == chart.NameRow().top() &&
+                               t.Rect.right() >= chart.X(span.From) &&
+                               t.Rect.left() <= chart.X(span.To);
+                    });
+                unnamed = unnamed || !named;
+                if (area.width() > 600 && c.Days < 7) {
+                    EXPECT_TRUE(named) << span.Name.toStdString() << " "
+                                       << ClockText(day, span.From).toStdString();
+                }
+            }
+            EXPECT_EQ(chart.MazumeLegend(), unnamed);
+            const bool legend =
+                std::any_of(chart.Texts().begin(), chart.Texts().end(), [](const TChartText& t) {
+                    return t.Text == MazumeLegendText() && t.Color == TideMazumeColor;
+                });
+            EXPECT_EQ(legend, unnamed);
+            EXPECT_TRUE(MazumeLegendText().contains(QStringLiteral("朝まずめ")) &&
+                        MazumeLegendText().contains(QStringLiteral("夕まずめ")));
+        }
+    }
+}
+
+// On a single day the cursor's reading never covers a まずめ's name (nor
+// any other text of the chart) wherever the cursor stands; drawn, the name
+// keeps its colour with the cursor over its bar.
+TEST(TideChartLabels, ReadingLeavesTheMazumeNamesClear) {
+    const tides::Station& kagoshima = StationNear(31.6, 130.6);
+    const tides::Predictor predictor(kagoshima);
+    const THarbourDay day = ComputeHarbourDay(kagoshima, predictor, Date2027());
+    const TTideChart chart(day, QRectF(0, 0, 628, 236), QFont(), QStringLiteral("LAT"));
+    const QFontMetricsF metrics(chart.Font());
+    const QSizeF size(metrics.horizontalAdvance(QStringLiteral("12:00  888cm  上げ5分")) + 8,
+                      metrics.height() + 2);
+    std::vector<QRectF> names;
+    for (const TChartText& t : chart.Texts()) {
+        if (t.Color == TideMazumeColor) {
+            names.push_back(t.Rect);
+        }
+    }
+    ASSERT_EQ(names.size(), 2U);
+    for (std::int64_t t = day.Start; t <= day.End; t += 600) {
+        const QRectF box = chart.ReadingBox(chart.X(t), size);
+        EXPECT_TRUE(chart.Plot().contains(box)) << ClockText(day, t).toStdString();
+        for (const QRectF& name : names) {
+            EXPECT_FALSE(box.intersects(name)) << ClockText(day, t).toStdString();
+        }
+    }
+
+    TTideChartView view(nullptr);
+    view.DatumName = QStringLiteral("LAT");
+    view.Now = [] { return std::int64_t(0); };
+    view.HeightAt = [&predictor](std::int64_t time) { return predictor.heightAt(At(time)) * 100; };
+    view.resize(628, 236);
+    view.SetDay(&day);
+    const TTideChart shown(day, view.rect(), view.font(), view.DatumName);
+    const auto evening =
+        std::find_if(shown.Texts().begin(), shown.Texts().end(),
+                     [](const TChartText& t) { return t.Text == QStringLiteral("夕まずめ"); });
+    ASSERT_NE(evening, shown.Texts().end());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, evening->Rect.center().toPoint() - QPoint(10, 0));
+    ASSERT_TRUE(view.Cursor().has_value());
+    const QImage image = view.grab().toImage();
+    int lit = 0;
+    for (int y = int(evening->Rect.top()); y < int(evening->Rect.bottom()); ++y) {
+        for (int x = int(evening->Rect.left()); x < int(evening->Rect.right()); ++x) {
+            lit += int(Near(image.pixelColor(x, y), TideMazumeColor, 30));
+        }
+    }
+    EXPECT_GE(lit, 10) << "the name drawn in its own colour, not under the reading's box";
 }
 
 // The texts grow with a chart much larger than the default one.

@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "japanese_holidays.h"
 #include "month_table.h"
 #include "test_form.h"
+#include "tide_page.h"
+#include "tides_clock.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -99,7 +107,8 @@ TEST(TideMonthTable, RowsAreTheDaysRowsOfTidoraTides) {
 }
 
 // The day view's moon line says what the date's --days row says, "なし"
-// for an event the date does not have; the window shows it under the sun's.
+// for an event the date does not have, and in words a date with neither a
+// rise nor a set; the window shows it under the sun's.
 TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
     const struct {
         const tides::Station& Station;
@@ -118,10 +127,16 @@ TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
                 return d[i].isEmpty() ? QStringLiteral("なし") : d[i];
             };
             const QDate date = QDate::fromString(d[0], Qt::ISODate);
-            EXPECT_EQ(
-                MoonLine(c.Station, ComputeHarbourWaters(c.Station, predictor, date)),
-                QStringLiteral("月の出 %1  月の入 %2  南中 %3").arg(moon(23), moon(24), moon(25)))
-                << d.join(',').toStdString();
+            const QString line =
+                MoonLine(c.Station, ComputeHarbourWaters(c.Station, predictor, date));
+            if (d[23].isEmpty() && d[24].isEmpty()) {
+                EXPECT_TRUE(line.startsWith(QStringLiteral("月は終日"))) << line.toStdString();
+                EXPECT_TRUE(line.contains(d[25])) << line.toStdString();
+            } else {
+                EXPECT_EQ(line, QStringLiteral("月の出 %1  月の入 %2  南中 %3")
+                                    .arg(moon(23), moon(24), moon(25)))
+                    << d.join(',').toStdString();
+            }
             without += int(d[23].isEmpty() || d[24].isEmpty() || d[25].isEmpty());
         }
         EXPECT_GE(without, 1);
@@ -137,6 +152,92 @@ TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
     EXPECT_TRUE(line->isVisible());
     window.ShowMonth(true);
     EXPECT_FALSE(line->isVisible()) << "the table has the moon's columns";
+}
+
+// Near the poles a date without a rise and a set says whether the moon is
+// up or down all day: up when the last of the events before it was a rise.
+// In January 2027 the moon stays down at Tromsø and Bodø from the 3rd to the
+// 8th, and up at Tromsø on the 17th, 18th and 22nd (which also has no
+// transit) and at Bodø on the 18th and 19th. The printed day carries the
+// same line.
+TEST(TideMonthTable, MoonUpOrDownAllDayNearThePoles) {
+    const tides::Station& tromso = Harbour(69.6461, 18.9548);
+    const tides::Station& bodo = Harbour(67.2923, 14.3998);
+    ASSERT_EQ(std::string(tromso.id), "kartverket/TOS");
+    ASSERT_EQ(std::string(bodo.id), "kartverket/BOO");
+    const QString up = QStringLiteral("月は終日出ている (%1)");
+    const QString down = QStringLiteral("月は終日沈んでいる (%1)");
+    int ups = 0;
+    int downs = 0;
+    const struct {
+        const tides::Station* Station;
+        std::vector<int> Up;
+    } harbours[] = {{&tromso, {17, 18, 22}}, {&bodo, {18, 19}}};
+    for (const auto& [station, upDays] : harbours) {
+        SCOPED_TRACE(station->id);
+        const tides::Predictor predictor(*station);
+        for (QDate date(2027, 1, 1); date <= QDate(2027, 2, 28); date = date.addDays(1)) {
+            const THarbourDay day = ComputeHarbourWaters(*station, predictor, date);
+            const TTidesClock clock(day.Zone);
+            const TMoonTimes moon = MoonTimes(*station, clock, date);
+            if (!moon.Rise.empty() || !moon.Set.empty()) {
+                continue;
+            }
+            // The last rise or set before the date.
+            bool risen = false;
+            for (QDate before = date.addDays(-1);; before = before.addDays(-1)) {
+                const TMoonTimes last = MoonTimes(*station, clock, before);
+                if (!last.Rise.empty() || !last.Set.empty()) {
+                    risen = last.Set.empty() || (!last.Rise.empty() && last.Rise > last.Set);
+                    break;
+                }
+            }
+            const QString transit = moon.Transit.empty() ? QStringLiteral("南中なし")
+                                                         : QStringLiteral("南中 ") +
+                                                               QString::fromStdString(moon.Transit);
+            EXPECT_EQ(MoonLine(*station, day), (risen ? up : down).arg(transit))
+                << date.toString(Qt::ISODate).toStdString();
+            (risen ? ups : downs) += 1;
+        }
+        for (const int d : {3, 5, 8}) {
+            EXPECT_TRUE(
+                MoonLine(*station, ComputeHarbourWaters(*station, predictor, QDate(2027, 1, d)))
+                    .startsWith(QStringLiteral("月は終日沈んでいる")))
+                << d;
+        }
+        for (const int d : upDays) {
+            EXPECT_TRUE(
+                MoonLine(*station, ComputeHarbourWaters(*station, predictor, QDate(2027, 1, d)))
+                    .startsWith(QStringLiteral("月は終日出ている")))
+                << d;
+        }
+    }
+    EXPECT_GE(ups, 4);
+    EXPECT_GE(downs, 4);
+
+    QTemporaryDir dir;
+    for (const auto& [station, date] : {std::pair{&tromso, QDate(2027, 1, 17)},
+                                        std::pair{&Harbour(31.6, 130.6), QDate(2027, 1, 12)}}) {
+        SCOPED_TRACE(station->id);
+        const THarbourDay day = ComputeHarbourDay(*station, tides::Predictor(*station), date);
+        const TTidePage page{station, &day, &day, nullptr, QStringLiteral("IPAGothic")};
+        const QString path = dir.filePath(QStringLiteral("day.pdf"));
+        {
+            QPdfWriter pdf(path);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setResolution(72);
+            QPainter painter(&pdf);
+            PaintTidePage(painter, QRectF(20, 20, 800, 550), page);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(printed.contains(MoonLine(*station, day).simplified()))
+            << MoonLine(*station, day).toStdString() << " in\n"
+            << printed.toStdString();
+    }
 }
 
 TEST(TideMonthTable, TodaySpringTidesAndDaysOffStandOut) {
@@ -166,6 +267,63 @@ TEST(TideMonthTable, TodaySpringTidesAndDaysOffStandOut) {
     table.Show(Harbour(31.6, 130.6), QDate(2026, 3, 28), QDate(2026, 3, 17));
     EXPECT_EQ(table.currentRow(), 27);
     EXPECT_EQ(at(1, TMonthTable::DateColumn), first);
+}
+
+// Japan's public holidays are marked at Japanese harbours alone: in March
+// 2027 the equinox falls on Sunday the 21st and Monday the 22nd is its
+// substitute holiday in Kagoshima, an ordinary Monday in Seattle; the same
+// on the printed month, whose red dates are Kagoshima's four Sundays and the
+// 22nd, and Seattle's Sundays only.
+TEST(TideMonthTable, HolidaysOnlyAtTheHarboursOfTheirCountry) {
+    const tides::Station& kagoshima = Harbour(31.6, 130.6);
+    const tides::Station& seattle = Harbour(47.6026, -122.3393);
+    ASSERT_EQ(kagoshima.country, "JP");
+    ASSERT_EQ(seattle.country, "US");
+    EXPECT_EQ(HarbourHoliday("JP", QDate(2027, 3, 22)), QStringLiteral("振替休日"));
+    EXPECT_EQ(HarbourHoliday("US", QDate(2027, 3, 22)), QString());
+    EXPECT_EQ(HarbourHoliday("NO", QDate(2027, 1, 1)), QString());
+    const struct {
+        const tides::Station& Station;
+        bool Holiday;
+        int RedDates;
+    } cases[] = {{kagoshima, true, 5}, {seattle, false, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Station.id);
+        TMonthTable table(nullptr);
+        table.Show(c.Station, QDate(2027, 3, 1), QDate(2027, 1, 1));
+        const auto at = [&table](int day, int column) { return table.item(day - 1, column); };
+        const QColor plain = at(1, TMonthTable::DateColumn)->foreground().color(); // a Monday
+        const QColor sunday = at(21, TMonthTable::DateColumn)->foreground().color();
+        ASSERT_NE(sunday, plain);
+        for (const int column : {TMonthTable::DateColumn, TMonthTable::WeekdayColumn}) {
+            EXPECT_EQ(at(22, column)->foreground().color(), c.Holiday ? sunday : plain);
+            EXPECT_EQ(at(22, column)->toolTip(),
+                      c.Holiday ? QStringLiteral("振替休日") : QString());
+        }
+
+        const THarbourDay day =
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), QDate(2027, 3, 1));
+        const TTidePage page{&c.Station, &day, &day, &table, table.font().family()};
+        QImage image(595 * 2, 842 * 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        PaintTidePage(painter, QRectF(20, 20, 555, 802), page);
+        painter.end();
+        // The rows whose text is drawn in the days-off colour.
+        int rows = 0;
+        bool inRow = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool red = false;
+            for (int x = 0; x < image.width() && !red; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                red = std::abs(p.red() - sunday.red()) < 40 && p.green() < 60 && p.blue() < 60;
+            }
+            rows += int(red && !inRow);
+            inRow = red;
+        }
+        EXPECT_EQ(rows, c.RedDates);
+    }
 }
 
 TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {

@@ -1,5 +1,6 @@
 #include "harbour_day.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <QTime>
@@ -248,6 +249,18 @@ QString MoonLine(const tides::Station& station, const THarbourDay& day) {
     const auto text = [](const std::string& time) {
         return time.empty() ? QStringLiteral("なし") : QString::fromStdString(time);
     };
+    // Near the poles the moon can stay up, or down, the day through: said in
+    // words, as the sun's line says polar day and night.
+    if (moon.Rise.empty() && moon.Set.empty() && std::isfinite(station.latitude) &&
+        std::isfinite(station.longitude)) {
+        const QString transit =
+            moon.Transit.empty()
+                ? QCoreApplication::translate("MoonLine", "南中なし")
+                : QCoreApplication::translate("MoonLine", "南中 %1").arg(text(moon.Transit));
+        return (moon.UpAtStart ? QCoreApplication::translate("MoonLine", "月は終日出ている (%1)")
+                               : QCoreApplication::translate("MoonLine", "月は終日沈んでいる (%1)"))
+            .arg(transit);
+    }
     return QStringLiteral("月の出 %1  月の入 %2  南中 %3")
         .arg(text(moon.Rise), text(moon.Set), text(moon.Transit));
 }

@@ -125,8 +125,10 @@ QString SunLine(const THarbourDay& day);
 
 // "月の出 10:12  月の入 23:05  南中 16:40": the moon's times at the station
 // on the day's date and clock, as tidora-tides --days gives them; an event
-// the date does not have reads "なし" ("月の入 なし"). Computed for the date
-// alone.
+// the date does not have reads "なし" ("月の入 なし"). A date with neither a
+// rise nor a set, near the poles, says whether the moon is up or down all
+// day: "月は終日出ている (南中 05:40)", "月は終日沈んでいる (南中 12:21)".
+// Computed for the date alone.
 QString MoonLine(const tides::Station& station, const THarbourDay& day);
 
 // The main window's hover hint for a date: the harbour's name and the two

@@ -54,6 +54,7 @@ void TMonthTable::Show(const tides::Station& station, QDate date, QDate today) {
     const QDate first(date.year(), date.month(), 1);
     if (station.id != StationId || first != First) {
         StationId = station.id;
+        Country = station.country;
         First = first;
         const TTidesClock clock(QTimeZone(
             QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
@@ -67,6 +68,7 @@ void TMonthTable::Show(const tides::Station& station, QDate date, QDate today) {
 
 void TMonthTable::Clear() {
     StationId.clear();
+    Country.clear();
     First = QDate();
     Days.clear();
     Rows.clear();
@@ -82,7 +84,7 @@ void TMonthTable::Fill() {
     setRowCount(static_cast<int>(Days.size()));
     for (int r = 0; r < rowCount(); ++r) {
         const TTideDayRow& day = Days[static_cast<std::size_t>(r)];
-        const QString holiday = JapaneseHoliday(day.Date);
+        const QString holiday = HarbourHoliday(Country, day.Date);
         const QString texts[ColumnCount] = {
             QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
             QString::fromUtf8(WeekdayText(day.Date)),

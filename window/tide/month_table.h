@@ -2,8 +2,9 @@
 // the same days tidora-tides --days prints (civil/tide_days.h), read on the
 // harbour's clock: date, weekday, tide name, moon age, the high and low
 // waters, the day's range, sunrise and sunset, and the moon's rise, set and
-// transit. Today's row is marked, 大潮 stands out, and Saturdays, Sundays and
-// Japanese public holidays are coloured as calendars colour them.
+// transit. Today's row is marked, 大潮 stands out, and Saturdays, Sundays and,
+// at a Japanese harbour, Japan's public holidays are coloured as calendars
+// colour them.
 #pragma once
 
 #include <QDate>
@@ -54,6 +55,7 @@ private:
     void Mark(QDate date, QDate today);
 
     std::string StationId;
+    std::string Country; // whose public holidays the rows mark
     QDate First;
     std::vector<TTideRow> Rows;
     std::vector<TTideDayRow> Days;

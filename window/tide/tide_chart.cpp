@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "shown_time.h"
 
@@ -98,19 +100,11 @@ void PaintGrid(QPainter& painter, const TTideChart& chart, const THarbourDay& da
     }
 }
 
-void PaintCurve(QPainter& painter, const TTideChart& chart, const THarbourDay& day) {
-    QPainterPath path;
-    for (std::size_t i = 0; i < day.Samples.size(); ++i) {
-        const QPointF p(chart.X(day.SampleTime(i)), chart.Y(day.Samples[i]));
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
+void PaintCurve(QPainter& painter, const TTideChart& chart) {
+    const std::vector<QPointF>& points = chart.Curve();
     painter.setPen(QPen(TideCurveColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 QString ClockChangeText(const TClockChange& change) {
@@ -152,6 +146,10 @@ void PaintMazume(QPainter& painter, const TTideChart& chart, const THarbourDay& 
 
 } // namespace
 
+QString MazumeLegendText() {
+    return QStringLiteral("橙の帯: 朝まずめ・夕まずめ");
+}
+
 std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
     if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
         return {};
@@ -178,6 +176,8 @@ TTideChart::TTideChart(const THarbourDay& day, const QRectF& area, const QFont& 
     }
     const QFontMetricsF metrics(TextFont);
     LineHeight = metrics.height();
+    // The row of the dates and the まずめ names under the bars at the top.
+    const double nameRow = MazumeBar + 1 + LineHeight + 1;
 
     const TTideRange heights = day.Scale();
     const double low = heights.LowCm;
@@ -188,19 +188,28 @@ TTideChart::TTideChart(const THarbourDay& day, const QRectF& area, const QFont& 
     const double right = std::max(6.0, metrics.horizontalAdvance(QStringLiteral("24")) / 2 + 2);
     PlotArea = area.adjusted(axis, LineHeight + 4, -right, -(TickLength + LineHeight + 2));
     // Between the harbour's lowest and highest water and the plot's edges,
-    // room for the labels of the waters.
+    // room for the labels of the waters, and above them the row of names:
+    // the curve never reaches into that row.
     const double room = LineHeight + 2 * MarkRadius + 2;
-    const double pixelsPerCm = std::max(1.0, PlotArea.height() - 2 * room) / (high - low);
+    const double pixelsPerCm = std::max(1.0, PlotArea.height() - 2 * room - nameRow) / (high - low);
     Low = low - room / pixelsPerCm;
-    High = high + room / pixelsPerCm;
+    High = high + (room + nameRow) / pixelsPerCm;
+    Middle = (low + high) / 2;
     TickStep = HeightStep(pixelsPerCm, LineHeight);
+    CurvePoints.reserve(day.Samples.size());
+    for (std::size_t i = 0; i < day.Samples.size(); ++i) {
+        CurvePoints.emplace_back(X(day.SampleTime(i)), Y(day.Samples[i]));
+    }
 
-    PlaceCaption(datumName);
+    // The first placed keeps its room: the axes, the dates, the まずめ
+    // names, the waters by rank; the caption, outside the plot, last, as it
+    // carries the まずめ legend when a name was left out.
     PlaceHeights();
     PlaceHours();
     PlaceDates();
-    PlaceMarks();
     PlaceMazume();
+    PlaceMarks();
+    PlaceCaption(datumName);
 }
 
 double TTideChart::X(std::int64_t time) const {
@@ -218,8 +227,76 @@ bool TTideChart::Free(const QRectF& rect) const {
                         [&rect](const TChartText& text) { return text.Rect.intersects(rect); });
 }
 
+std::pair<double, double> TTideChart::CurveRows(double left, double right) const {
+    double top = std::numeric_limits<double>::max();
+    double bottom = std::numeric_limits<double>::lowest();
+    if (CurvePoints.empty()) {
+        return {top, bottom};
+    }
+    // The samples stand evenly spaced but for the last, which may be
+    // nearer: the segments over [left, right] start at most one before the
+    // sample under `left`.
+    const double perSample =
+        PlotArea.width() * THarbourDay::SampleStep / static_cast<double>(Day.End - Day.Start);
+    const auto last = static_cast<std::ptrdiff_t>(CurvePoints.size()) - 1;
+    const auto index = [&](double x) {
+        return std::clamp<std::ptrdiff_t>(
+            static_cast<std::ptrdiff_t>(std::floor((x - PlotArea.left()) / perSample)), 0, last);
+    };
+    const auto yAt = [](const QPointF& a, const QPointF& b, double x) {
+        return b.x() == a.x() ? a.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+    };
+    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, index(left) - 1);
+         i < std::min(last, index(right) + 1); ++i) {
+        const QPointF& a = CurvePoints[static_cast<std::size_t>(i)];
+        const QPointF& b = CurvePoints[static_cast<std::size_t>(i) + 1];
+        const double from = std::max(left, a.x());
+        const double to = std::min(right, b.x());
+        if (from > to) {
+            continue;
+        }
+        for (const double y : {yAt(a, b, from), yAt(a, b, to)}) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {top, bottom};
+}
+
+bool TTideChart::RankedFirst(const TWaterMark& a, const TWaterMark& b) const {
+    const double ra = std::abs(a.HeightCm - Middle);
+    const double rb = std::abs(b.HeightCm - Middle);
+    return ra != rb ? ra > rb : a.Time < b.Time;
+}
+
+QRectF TTideChart::NameRow() const {
+    return {PlotArea.left(), PlotArea.top() + MazumeBar + 1, PlotArea.width(), LineHeight};
+}
+
+QRectF TTideChart::ReadingBox(double x, QSizeF size) const {
+    const double right = x + 4;
+    const double left = std::max(PlotArea.left(), x - 4 - size.width());
+    const std::vector<double> lefts = right + size.width() <= PlotArea.right()
+                                          ? std::vector<double>{right, left}
+                                          : std::vector<double>{left};
+    for (double top = PlotArea.top() + 2; top + size.height() <= PlotArea.bottom();
+         top += size.height()) {
+        for (const double l : lefts) {
+            const QRectF box(QPointF(l, top), size);
+            if (std::none_of(Placed.begin(), Placed.end(), [&box](const TChartText& text) {
+                    return text.Rect.intersects(box);
+                })) {
+                return box;
+            }
+        }
+    }
+    // Crowded all the way down: under the row of names, which stay readable.
+    return {QPointF(lefts.front(), NameRow().bottom() + 1), size};
+}
+
 // The unit and the datum on the left above the plot, any change of the clock
-// on the right; the datum's name shortens where both do not fit.
+// and the まずめ legend on the right; the datum's name shortens where they do
+// not fit.
 void TTideChart::PlaceCaption(const QString& datumName) {
     const QFontMetricsF metrics(TextFont);
     QStringList changes;
@@ -229,12 +306,18 @@ void TTideChart::PlaceCaption(const QString& datumName) {
     const QString changeText = changes.join(QStringLiteral("  "));
     const double changeWidth = changeText.isEmpty() ? 0 : metrics.horizontalAdvance(changeText) + 2;
     const QRectF changeRect(Bounds.right() - changeWidth, Bounds.top(), changeWidth, LineHeight);
+    const QString legendText = MazumeLegendText();
+    const double legendWidth = Legend ? metrics.horizontalAdvance(legendText) + 2 : 0;
+    const double gap = changeText.isEmpty() ? 0 : LineHeight;
+    const QRectF legendRect(changeRect.left() - gap - legendWidth, Bounds.top(), legendWidth,
+                            LineHeight);
+    const double rightEnd = Legend ? legendRect.left() : changeRect.left();
     for (const QString& caption :
          {QStringLiteral("cm  (0 = %1, 破線)").arg(datumName),
           QStringLiteral("cm (0 = %1)").arg(datumName), QStringLiteral("cm")}) {
         const QRectF rect(Bounds.left(), Bounds.top(), metrics.horizontalAdvance(caption) + 2,
                           LineHeight);
-        if (changeText.isEmpty() || rect.right() + LineHeight <= changeRect.left() ||
+        if ((changeText.isEmpty() && !Legend) || rect.right() + LineHeight <= rightEnd ||
             caption == QStringLiteral("cm")) {
             Datum = rect;
             Placed.push_back({rect, caption, Qt::white, Qt::AlignLeft | Qt::AlignVCenter});
@@ -244,6 +327,10 @@ void TTideChart::PlaceCaption(const QString& datumName) {
     if (!changeText.isEmpty() && Free(changeRect)) {
         Placed.push_back(
             {changeRect, changeText, TideClockChangeColor, Qt::AlignRight | Qt::AlignVCenter});
+    }
+    if (Legend && Free(legendRect)) {
+        Placed.push_back(
+            {legendRect, legendText, TideMazumeColor, Qt::AlignRight | Qt::AlignVCenter});
     }
 }
 
@@ -299,42 +386,79 @@ void TTideChart::PlaceDates() {
         const double from = X(i == 0 ? Day.Start : Day.Midnights[i - 1]);
         const double to = X(i < Day.Midnights.size() ? Day.Midnights[i] : Day.End);
         const double width = metrics.horizontalAdvance(text) + 2;
-        const QRectF rect((from + to - width) / 2, PlotArea.top() + 4, width, LineHeight);
+        const QRectF rect((from + to - width) / 2, NameRow().top(), width, LineHeight);
         if (PlotArea.contains(rect) && Free(rect)) {
             Placed.push_back({rect, text, Qt::white, Qt::AlignCenter});
         }
     }
 }
 
-// Each water's time and height above a high water or below a low one, or on
-// the other side when that place is taken; left out when neither is free
-// (the lines under the chart list every one).
+// Each water's time and height above a high water or below a low one, clear
+// of the curve over the label's width: next to the water, else further out,
+// or a little to either side, then on the other side of the curve. The
+// waters are labelled by rank, so that where two labels would overlap the
+// one of lower rank finds another place or is left out (the lines under the
+// chart list every water).
 void TTideChart::PlaceMarks() {
     const QFontMetricsF metrics(TextFont);
     const double gap = MarkRadius + 2;
-    for (const TWaterMark& mark : Day.Marks) {
+    const double step = LineHeight / 2;
+    std::vector<std::size_t> order(Day.Marks.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return RankedFirst(Day.Marks[a], Day.Marks[b]);
+    });
+    Labels.assign(Day.Marks.size(), std::nullopt);
+    for (const std::size_t i : order) {
+        const TWaterMark& mark = Day.Marks[i];
         const QString text = ClockText(Day, mark.Time) + QLatin1Char(' ') +
                              QString::number(mark.HeightCm) + QStringLiteral("cm");
         const double width = metrics.horizontalAdvance(text) + 2;
-        const QPointF at(X(mark.Time), Y(mark.HeightCm));
-        const double left =
-            std::max(PlotArea.left(), std::min(at.x() - width / 2, PlotArea.right() - width));
-        const double above = at.y() - gap - LineHeight;
-        const double below = at.y() + gap;
-        for (const double top : mark.High ? std::array{above, below} : std::array{below, above}) {
-            const QRectF rect(left, top, width, LineHeight);
-            if (PlotArea.contains(rect) && Free(rect)) {
-                Placed.push_back(
-                    {rect, text, mark.High ? TideHighColor : TideLowColor, Qt::AlignCenter});
+        const double x = X(mark.Time);
+        // Where the label may stand across: centred on the water, or shifted
+        // by up to half its width, the water still under it.
+        std::array<double, 5> lefts{};
+        std::array<std::pair<double, double>, 5> rows{};
+        const std::array<double, 5> shifts{0, -width / 4, width / 4, -width / 2, width / 2};
+        for (std::size_t s = 0; s < shifts.size(); ++s) {
+            lefts[s] =
+                std::clamp(x - width / 2 + shifts[s], PlotArea.left(), PlotArea.right() - width);
+            // A little beyond the label's ends too, where the curve may be
+            // steep.
+            rows[s] = CurveRows(lefts[s] - MarkRadius, lefts[s] + width + MarkRadius);
+        }
+        for (const bool up : mark.High ? std::array{true, false} : std::array{false, true}) {
+            for (int k = 0; !Labels[i]; ++k) {
+                bool inside = false;
+                for (std::size_t s = 0; s < shifts.size() && !Labels[i]; ++s) {
+                    const double top = up ? rows[s].first - gap - LineHeight - k * step
+                                          : rows[s].second + gap + k * step;
+                    const QRectF rect(lefts[s], top, width, LineHeight);
+                    if (!PlotArea.contains(rect)) {
+                        continue;
+                    }
+                    inside = true;
+                    if (Free(rect)) {
+                        Labels[i] = rect;
+                        Placed.push_back({rect, text, mark.High ? TideHighColor : TideLowColor,
+                                          Qt::AlignCenter});
+                    }
+                }
+                if (!inside) {
+                    break;
+                }
+            }
+            if (Labels[i]) {
                 break;
             }
         }
     }
 }
 
-// Each まずめ named over the middle of its hours, under its bar at the top
-// of the plot or else at the bottom; left out where neither is free of the
-// waters' texts (the bar still shows it).
+// Each まずめ named in the row of names under its bar: over the bar's middle,
+// or else over either end of it. Where one finds no room (next to a date or
+// another name, in a span of many days) the caption line names the bars
+// instead.
 void TTideChart::PlaceMazume() {
     const QFontMetricsF metrics(TextFont);
     for (const TMazume& span : AllMazume(Day)) {
@@ -344,16 +468,18 @@ void TTideChart::PlaceMazume() {
             continue;
         }
         const double width = metrics.horizontalAdvance(span.Name) + 2;
-        const double left =
-            std::clamp((from + to - width) / 2, PlotArea.left(), PlotArea.right() - width);
-        for (const double top :
-             {PlotArea.top() + MazumeBar + 1, PlotArea.bottom() - LineHeight - 1}) {
-            const QRectF rect(left, top, width, LineHeight);
+        bool named = false;
+        for (const double centre : {(from + to) / 2, from, to}) {
+            const double left =
+                std::clamp(centre - width / 2, PlotArea.left(), PlotArea.right() - width);
+            const QRectF rect(left, NameRow().top(), width, LineHeight);
             if (PlotArea.contains(rect) && Free(rect)) {
                 Placed.push_back({rect, span.Name, TideMazumeColor, Qt::AlignCenter});
+                named = true;
                 break;
             }
         }
+        Legend = Legend || !named;
     }
 }
 
@@ -373,7 +499,7 @@ void PaintTideChart(QPainter& painter, const TTideChart& chart, const THarbourDa
     }
     painter.save();
     painter.setClipRect(chart.Plot());
-    PaintCurve(painter, chart, day);
+    PaintCurve(painter, chart);
     painter.restore();
     for (const TWaterMark& mark : day.Marks) {
         painter.setPen(QPen(Qt::black, 1));

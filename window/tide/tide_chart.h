@@ -6,11 +6,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "harbour_day.h"
@@ -37,9 +40,13 @@ struct TMazume {
     std::int64_t To;
 };
 std::vector<TMazume> MazumeSpans(const tides::SunDay& sun);
+// What the caption line says of the bars when some まずめ is not named over
+// its own.
+QString MazumeLegendText();
 
 // A text the chart draws: every one has a rectangle of its own, inside the
-// chart's area and apart from every other.
+// chart's area and apart from every other, and none inside the plot crosses
+// the curve.
 struct TChartText {
     QRectF Rect;
     QString Text;
@@ -69,6 +76,26 @@ public:
     const std::vector<TChartText>& Texts() const { return Placed; }
     // The caption's part that names the datum, for its hover hint.
     QRectF DatumRect() const { return Datum; }
+    // The curve as drawn: a point at every sample.
+    const std::vector<QPointF>& Curve() const { return CurvePoints; }
+    // The label of each of the day's Marks, in their order: its rectangle
+    // among Texts(), or empty where the label gave way to texts of higher
+    // rank (RankedFirst).
+    const std::vector<std::optional<QRectF>>& WaterLabels() const { return Labels; }
+    // Whether the water at `a` is labelled before the one at `b`: the
+    // water farther from the middle of the harbour's range first, of equal
+    // ones the earlier.
+    bool RankedFirst(const TWaterMark& a, const TWaterMark& b) const;
+    // The row under the まずめ bars at the top of the plot that holds the
+    // dates and the まずめ names.
+    QRectF NameRow() const;
+    // Whether the caption line holds the まずめ legend, because some まずめ
+    // found no room for its name over its bar.
+    bool MazumeLegend() const { return Legend; }
+    // Where the cursor's reading, `size` large, stands beside the line at
+    // `x`: at the top of the plot on the line's right, else on its left, and
+    // lower down where that would cover a text of the chart.
+    QRectF ReadingBox(double x, QSizeF size) const;
 
 private:
     void PlaceCaption(const QString& datumName);
@@ -78,17 +105,23 @@ private:
     void PlaceMarks();
     void PlaceMazume();
     bool Free(const QRectF& rect) const;
+    // The curve's highest and lowest pixel rows over [left, right].
+    std::pair<double, double> CurveRows(double left, double right) const;
 
     const THarbourDay& Day;
     QRectF Bounds;
     QFont TextFont;
     double LineHeight = 0;
     QRectF PlotArea;
-    double Low = 0;  // cm at the bottom of the plot
-    double High = 0; // cm at its top
+    double Low = 0;    // cm at the bottom of the plot
+    double High = 0;   // cm at its top
+    double Middle = 0; // cm half way between the harbour's lowest and highest waters
     int TickStep = 0;
     std::vector<int> Ticks;
     QRectF Datum;
+    std::vector<QPointF> CurvePoints;
+    std::vector<std::optional<QRectF>> Labels;
+    bool Legend = false;
     std::vector<TChartText> Placed;
 };
 

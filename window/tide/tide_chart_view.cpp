@@ -59,7 +59,8 @@ void TTideChartView::paintEvent(QPaintEvent*) {
         return;
     }
     // A line at the cursor, a dot on the curve and the reading in a box at
-    // the top of the plot, on the line's right where it fits.
+    // the top of the plot, on the line's right where it fits, clear of the
+    // chart's texts.
     const QRectF plot = chart.Plot();
     const double x = chart.X(*CursorTime);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -71,10 +72,8 @@ void TTideChartView::paintEvent(QPaintEvent*) {
     painter.setFont(chart.Font());
     const QString text = Reading();
     const QFontMetricsF metrics(chart.Font());
-    const double width = metrics.horizontalAdvance(text) + 8;
-    const double left =
-        x + 4 + width <= plot.right() ? x + 4 : std::max(plot.left(), x - 4 - width);
-    const QRectF box(left, plot.top() + 2, width, metrics.height() + 2);
+    const QRectF box =
+        chart.ReadingBox(x, QSizeF(metrics.horizontalAdvance(text) + 8, metrics.height() + 2));
     painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(QColor(0, 0, 0, 200));
     painter.drawRect(box);

@@ -186,14 +186,15 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
         {DatesLine(page), PageFont(page.Family, 12)},
         {ClockLine(*page.Day), PageFont(page.Family, 9)},
     };
-    // Under the graph of one day, its waters and sun as the window shows
-    // them; on a span of days the graph's labels are the only ones, as a
-    // single day's lines would pass for all of them.
+    // Under the graph of one day, its waters, sun and moon as the window
+    // shows them; on a span of days the graph's labels are the only ones, as
+    // a single day's lines would pass for all of them.
     std::vector<TParagraph> under;
     if (page.Month == nullptr && page.Graph == page.Day) {
         under = {{HighWaterLine(*page.Day), PageFont(page.Family, 10)},
                  {LowWaterLine(*page.Day), PageFont(page.Family, 10)},
-                 {SunLine(*page.Day), PageFont(page.Family, 10)}};
+                 {SunLine(*page.Day), PageFont(page.Family, 10)},
+                 {MoonLine(station, *page.Day), PageFont(page.Family, 10)}};
     }
     const QColor grey(90, 90, 90);
     const std::vector<TParagraph> foot = {
