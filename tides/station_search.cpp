@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 namespace tides {
@@ -15,10 +16,11 @@ bool isAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The folded query with its spaces trimmed and runs of them made one.
-std::string foldQuery(std::string_view query) {
+// The folded query with its spaces trimmed and runs of them made one; with
+// `spellOut`, its ä ö ü å ø spelt out (see foldTextSpelledOut).
+std::string foldQuery(std::string_view query, bool spellOut) {
     std::string out;
-    for (const char c : foldText(query)) {
+    for (const char c : spellOut ? foldTextSpelledOut(query) : foldText(query)) {
         const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
         if (!space) {
             out += c;
@@ -84,11 +86,29 @@ std::string sourceOf(const Station& s) {
     return source;
 }
 
+// A name's place where the name qualifies it in brackets: "San Francisco"
+// of "San Francisco (Golden Gate)"; else empty.
+std::string_view placeOfName(std::string_view name) {
+    const std::size_t open = name.rfind(" (");
+    if (!name.ends_with(')') || open == std::string_view::npos || open == 0) {
+        return {};
+    }
+    return name.substr(0, open);
+}
+
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
 } // namespace
 
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
-    for (const Station& s : stations) {
+    references_.reserve(stations.size());
+    std::unordered_map<std::string_view, std::size_t> byId;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        byId.emplace(stations[i].id, i);
+    }
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const Station& s = stations[i];
         Keys k;
         k.name = foldText(s.name);
         k.local = foldText(s.localName);
@@ -96,6 +116,17 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         k.id = foldText(s.id);
         k.locality = foldText(s.locality);
         k.region = foldText(s.region);
+        const auto alternate = [&](std::string key, const std::string& folded, bool name) {
+            if (!key.empty() && key != folded) {
+                alternates_.push_back({i, std::move(key), name});
+            }
+        };
+        alternate(foldText(placeOfName(s.name)), k.name, true);
+        alternate(foldTextSpelledOut(s.name), k.name, true);
+        alternate(foldTextSpelledOut(s.locality), k.locality, false);
+        alternate(foldTextSpelledOut(s.region), k.region, false);
+        const auto reference = s.subordinate ? byId.find(s.referenceId) : byId.end();
+        references_.push_back(reference == byId.end() ? none : reference->second);
         k.romaji = kanaToRomaji(k.reading);
         if (!isAscii(k.romaji)) {
             k.romaji.clear();
@@ -112,7 +143,11 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
 }
 
 std::vector<StationMatch> StationSearch::find(std::string_view query, bool japaneseFirst) const {
-    const std::string q = foldQuery(query);
+    const std::string q = foldQuery(query, false);
+    // The query with ä ö ü å ø spelt out, to meet names written without
+    // them ("Lidingoe"), where that differs.
+    const std::string spelledOut = foldQuery(query, true);
+    const std::string spelt = spelledOut == q ? std::string() : spelledOut;
     // The query as romaji with its spellings brought together: typed so, or
     // from kana.
     std::string plain;
@@ -122,6 +157,23 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
         plain = q;
     }
     plain = isAscii(plain) ? plainRomaji(plain) : std::string();
+
+    // How the stations' other forms hold the query, in either spelling.
+    std::vector<std::optional<MatchRank>> alternateRank(q.empty() ? 0 : stations_.size());
+    if (!q.empty()) {
+        for (const Alternate& a : alternates_) {
+            for (const std::string* text : {&q, &spelt}) {
+                std::optional<MatchRank> rank = rankIn(a.key, *text);
+                if (rank && !a.name) {
+                    rank = MatchRank::Contains;
+                }
+                std::optional<MatchRank>& best = alternateRank[a.station];
+                if (rank && (!best || *rank < *best)) {
+                    best = rank;
+                }
+            }
+        }
+    }
 
     std::vector<StationMatch> found;
     for (std::size_t i = 0; i < stations_.size(); ++i) {
@@ -154,14 +206,44 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
                 consider(MatchRank::Contains);
             }
         }
+        if (!spelt.empty()) {
+            consider(rankIn(k.name, spelt));
+            for (const std::string* key : {&k.locality, &k.region}) {
+                if (rankIn(*key, spelt)) {
+                    consider(MatchRank::Contains);
+                }
+            }
+        }
+        consider(alternateRank[i]);
         const bool byName = best.has_value();
         consider(rankIn(k.id, q));
         if (best) {
             found.push_back({&s, *best, byName});
         }
     }
+    // A subordinate station found by name no better than its own reference
+    // station yields to it: the reference station, with its own constants,
+    // stands for the name ("San Francisco": the Golden Gate gauge, not the
+    // pier whose curve is taken from it). A reference station's own rank
+    // never changes here.
+    if (!q.empty()) {
+        std::vector<const StationMatch*> matchOf(stations_.size(), nullptr);
+        for (const StationMatch& m : found) {
+            matchOf[indexOf(*m.station)] = &m;
+        }
+        for (StationMatch& m : found) {
+            const std::size_t reference = references_[indexOf(*m.station)];
+            if (!m.byName || reference == none || m.rank == MatchRank::Contains) {
+                continue;
+            }
+            const StationMatch* other = matchOf[reference];
+            if (other != nullptr && other->rank <= m.rank) {
+                m.rank = static_cast<MatchRank>(static_cast<int>(m.rank) + 1);
+            }
+        }
+    }
     const auto order = [&](const StationMatch& m) {
-        const Keys& k = keys_[static_cast<std::size_t>(m.station - stations_.data())];
+        const Keys& k = keys_[indexOf(*m.station)];
         const bool foreign = japaneseFirst && m.station->country != "JP";
         return std::tuple<MatchRank, bool, const std::string&, const std::string&>(m.rank, foreign,
                                                                                    k.name, k.id);
@@ -169,6 +251,10 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
     std::sort(found.begin(), found.end(),
               [&](const StationMatch& a, const StationMatch& b) { return order(a) < order(b); });
     return found;
+}
+
+std::size_t StationSearch::indexOf(const Station& station) const {
+    return static_cast<std::size_t>(&station - stations_.data());
 }
 
 std::string StationSearch::label(const Station& station) const {
