@@ -51,7 +51,30 @@ std::optional<MatchRank> rankIn(std::string_view key, std::string_view query) {
     return std::nullopt;
 }
 
-// The label without what tells alike entries apart.
+// A name's place where the name qualifies it in brackets: "San Francisco"
+// of "San Francisco (Golden Gate)"; else empty.
+std::string_view placeOfName(std::string_view name) {
+    const std::size_t open = name.rfind(" (");
+    if (!name.ends_with(')') || open == std::string_view::npos || open == 0) {
+        return {};
+    }
+    return name.substr(0, open);
+}
+
+// The text folded, without ASCII spaces and punctuation: "Tromso" and
+// "Tromsø", "Hale'iwa" and "Haleiwa", "Saint-Malo" and "Saint Malo" are one.
+std::string compact(std::string_view text) {
+    std::string out = foldText(text);
+    std::erase_if(out, [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && !(c >= 'a' && c <= 'z') &&
+               !(c >= '0' && c <= '9');
+    });
+    return out;
+}
+
+// The label without what tells alike entries apart. A locality or region
+// that only repeats the name, or the place it gives before a bracket, in
+// whatever spelling, is left out.
 std::string baseLabel(const Station& s) {
     const std::string_view name = s.name;
     std::string label(name);
@@ -59,10 +82,13 @@ std::string baseLabel(const Station& s) {
     if (!local.empty() && foldText(local) != foldText(name)) {
         label.append(" ").append(local);
     }
+    const std::string sameAsName = compact(name);
+    const std::string sameAsPlace = compact(placeOfName(name));
     std::string place;
     for (const std::string_view part :
          {std::string_view(s.locality), std::string_view(s.region), std::string_view(s.country)}) {
-        if (!part.empty() && part != name) {
+        const std::string folded = compact(part);
+        if (!part.empty() && part != name && folded != sameAsName && folded != sameAsPlace) {
             place.append(place.empty() ? "" : ", ").append(part);
         }
     }
@@ -84,16 +110,6 @@ std::string sourceOf(const Station& s) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
     return source;
-}
-
-// A name's place where the name qualifies it in brackets: "San Francisco"
-// of "San Francisco (Golden Gate)"; else empty.
-std::string_view placeOfName(std::string_view name) {
-    const std::size_t open = name.rfind(" (");
-    if (!name.ends_with(')') || open == std::string_view::npos || open == 0) {
-        return {};
-    }
-    return name.substr(0, open);
 }
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);

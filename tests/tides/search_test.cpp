@@ -62,6 +62,8 @@ const std::vector<tides::Station>& fixture() {
                     "noaa/8722125"),
         station("ticon/loudden", "Loudden Sjov", "", "", "Lidingoe", "Stockholm", "SE"),
         station("ticon/quebec", "Québec", "", "", "", "Quebec", "CA"),
+        station("noaa/8665530", "Charleston (Customhouse Wharf)", "", "", "Charleston", "SC", "US"),
+        station("ticon/saint_malo", "Saint Malo", "", "", "Saint-Malo", "Brittany", "FR"),
     };
     return stations;
 }
@@ -138,6 +140,8 @@ TEST(StationSearch, RanksExactThenPrefixThenAnyMatch) {
         {"golden gate", false, {"noaa/9414290"}},
         {"oslo", false, {"kartverket/OSL", "noaa/8722146"}},
         {"noaa/9414305", false, {"noaa/9414305"}},
+        // The locality that lists leave out still finds its station.
+        {"saint-malo", false, {"ticon/saint_malo"}},
         {"atlantis", false, {}},
         {"東京湾", false, {}},
     };
@@ -215,6 +219,11 @@ TEST(StationSearch, LabelsTellAlikeEntriesApart) {
         {"ticon/maizuru-ma31-jpn-jodc_jma", "Maizuru (Kyoto, JP) [TICON]"},
         {"ticon/kagoshima-ma42-jpn-jodc_jma", "Kagoshima (JP)"},
         {"kartverket/TOS", "Tromsø (Troms, NO)"},
+        // A locality that repeats the name, or its place before a bracket,
+        // in another spelling.
+        {"kartverket/BOO", "Bodø (Nordland, NO)"},
+        {"noaa/8665530", "Charleston (Customhouse Wharf) (SC, US)"},
+        {"ticon/saint_malo", "Saint Malo (Brittany, FR)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(labelOf(c.id), c.label) << c.id;
