@@ -141,7 +141,8 @@ bool isLatinLetter(char32_t c) {
            (c >= 0xC0 && c < 0x180 && c != 0xD7 && c != 0xF7);
 }
 
-// ä, ö, ü, å and ø as their usual spellings in plain letters, or nullptr.
+// ä, ö, ü, å and ø as their usual spellings in plain letters (æ is "ae" in
+// either fold), or nullptr.
 const char* spelledOut(char32_t c) {
     switch (c) {
     case 0xC4:
