@@ -64,11 +64,21 @@ std::string_view placeOfName(std::string_view name) {
 // The text folded, without ASCII spaces and punctuation: "Tromso" and
 // "Tromsø", "Hale'iwa" and "Haleiwa", "Saint-Malo" and "Saint Malo" are one.
 std::string compact(std::string_view text) {
-    std::string out = foldText(text);
-    std::erase_if(out, [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && !(c >= 'a' && c <= 'z') &&
-               !(c >= '0' && c <= '9');
-    });
+    std::string folded;
+    if (!isAscii(text)) {
+        folded = foldText(text);
+        text = folded;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   static_cast<unsigned char>(c) >= 0x80) {
+            out += c;
+        }
+    }
     return out;
 }
 
@@ -82,15 +92,25 @@ std::string baseLabel(const Station& s) {
     if (!local.empty() && foldText(local) != foldText(name)) {
         label.append(" ").append(local);
     }
-    const std::string sameAsName = compact(name);
-    const std::string sameAsPlace = compact(placeOfName(name));
-    std::string place;
-    for (const std::string_view part :
-         {std::string_view(s.locality), std::string_view(s.region), std::string_view(s.country)}) {
+    const std::string_view nameOfPlace = placeOfName(name);
+    std::string sameAsName, sameAsPlace; // made when first needed
+    const auto repeatsName = [&](std::string_view part) {
+        if (sameAsName.empty()) {
+            sameAsName = compact(name);
+            sameAsPlace = compact(nameOfPlace);
+        }
         const std::string folded = compact(part);
-        if (!part.empty() && part != name && folded != sameAsName && folded != sameAsPlace) {
+        return folded == sameAsName || (!nameOfPlace.empty() && folded == sameAsPlace);
+    };
+    std::string place;
+    for (const std::string_view part : {std::string_view(s.locality), std::string_view(s.region)}) {
+        if (!part.empty() && part != name && !repeatsName(part)) {
             place.append(place.empty() ? "" : ", ").append(part);
         }
+    }
+    const std::string_view country = s.country;
+    if (!country.empty() && country != name) {
+        place.append(place.empty() ? "" : ", ").append(country);
     }
     if (!place.empty()) {
         label.append(" (").append(place).append(")");
@@ -120,6 +140,7 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
     keys_.reserve(stations.size());
     references_.reserve(stations.size());
     std::unordered_map<std::string_view, std::size_t> byId;
+    byId.reserve(stations.size());
     for (std::size_t i = 0; i < stations.size(); ++i) {
         byId.emplace(stations[i].id, i);
     }
@@ -138,9 +159,16 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
             }
         };
         alternate(foldText(placeOfName(s.name)), k.name, true);
-        alternate(foldTextSpelledOut(s.name), k.name, true);
-        alternate(foldTextSpelledOut(s.locality), k.locality, false);
-        alternate(foldTextSpelledOut(s.region), k.region, false);
+        // Plain ASCII has nothing to spell out.
+        if (!isAscii(s.name)) {
+            alternate(foldTextSpelledOut(s.name), k.name, true);
+        }
+        if (!isAscii(s.locality)) {
+            alternate(foldTextSpelledOut(s.locality), k.locality, false);
+        }
+        if (!isAscii(s.region)) {
+            alternate(foldTextSpelledOut(s.region), k.region, false);
+        }
         const auto reference = s.subordinate ? byId.find(s.referenceId) : byId.end();
         references_.push_back(reference == byId.end() ? none : reference->second);
         k.romaji = kanaToRomaji(k.reading);

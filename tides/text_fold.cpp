@@ -187,6 +187,13 @@ std::string fold(std::string_view text, bool spellOut) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // ASCII that no mark follows, the most of any text, at once.
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        if (byte(at) < 0x80 && (at + 1 == text.size() || byte(at + 1) < 0x80)) {
+            const char c = text[at++];
+            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            continue;
+        }
         const Utf8Char u = decodeUtf8(text, at);
         if (!u.valid) {
             out += text[at];
