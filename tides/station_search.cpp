@@ -132,18 +132,10 @@ std::string sourceOf(const Station& s) {
     return source;
 }
 
-constexpr std::size_t none = static_cast<std::size_t>(-1);
-
 } // namespace
 
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
-    references_.reserve(stations.size());
-    std::unordered_map<std::string_view, std::size_t> byId;
-    byId.reserve(stations.size());
-    for (std::size_t i = 0; i < stations.size(); ++i) {
-        byId.emplace(stations[i].id, i);
-    }
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         Keys k;
@@ -169,8 +161,6 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         if (!isAscii(s.region)) {
             alternate(foldTextSpelledOut(s.region), k.region, false);
         }
-        const auto reference = s.subordinate ? byId.find(s.referenceId) : byId.end();
-        references_.push_back(reference == byId.end() ? none : reference->second);
         k.romaji = kanaToRomaji(k.reading);
         if (!isAscii(k.romaji)) {
             k.romaji.clear();
@@ -265,25 +255,21 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
             found.push_back({&s, *best, byName});
         }
     }
-    // A subordinate station found by name no better than its own reference
-    // station yields to it: the reference station, with its own constants,
-    // stands for the name ("San Francisco": the Golden Gate gauge, not the
-    // pier whose curve is taken from it). A reference station's own rank
-    // never changes here.
-    if (!q.empty()) {
-        std::vector<const StationMatch*> matchOf(stations_.size(), nullptr);
-        for (const StationMatch& m : found) {
-            matchOf[indexOf(*m.station)] = &m;
+    // Where a name is ambiguous, a station with its own harmonic constants
+    // wins over a subordinate one, which is predicted from another station
+    // with offsets: a subordinate station found by name as well as some
+    // reference station ranks one below it ("San Francisco": the Golden Gate
+    // gauge, not the pier whose curve is taken from it).
+    bool referenceAt[3] = {false, false, false};
+    for (const StationMatch& m : found) {
+        if (m.byName && !m.station->subordinate) {
+            referenceAt[static_cast<int>(m.rank)] = true;
         }
-        for (StationMatch& m : found) {
-            const std::size_t reference = references_[indexOf(*m.station)];
-            if (!m.byName || reference == none || m.rank == MatchRank::Contains) {
-                continue;
-            }
-            const StationMatch* other = matchOf[reference];
-            if (other != nullptr && other->rank <= m.rank) {
-                m.rank = static_cast<MatchRank>(static_cast<int>(m.rank) + 1);
-            }
+    }
+    for (StationMatch& m : found) {
+        if (m.byName && m.station->subordinate && m.rank != MatchRank::Contains &&
+            referenceAt[static_cast<int>(m.rank)]) {
+            m.rank = static_cast<MatchRank>(static_cast<int>(m.rank) + 1);
         }
     }
     const auto order = [&](const StationMatch& m) {

@@ -42,8 +42,8 @@ public:
     // or not ("toukyou", "tokyo"), the id. A name's place before a bracket
     // is a name too ("San Francisco" of "San Francisco (Golden Gate)"), and
     // ä ö ü å ø meet their spellings without them ("tromsoe", "Lidingoe").
-    // A subordinate station that its own reference station matches as well
-    // ranks one below it. An exact id finds its station even when it is not
+    // A subordinate station ranks one below where a station with its own
+    // constants matches as well. An exact id finds its station even when it is not
     // listed. An empty query finds every listed station.
     std::vector<StationMatch> find(std::string_view query, bool japaneseFirst) const;
 
@@ -74,8 +74,6 @@ private:
     std::span<const Station> stations_;
     std::vector<Keys> keys_; // parallel to stations_
     std::vector<Alternate> alternates_;
-    // Parallel to stations_: a subordinate station's reference, or -1.
-    std::vector<std::size_t> references_;
     // The listed stations that show each label without a source.
     std::unordered_map<std::string, std::vector<const Station*>> alike_;
 };

@@ -135,7 +135,8 @@ TEST(StationSearch, RanksExactThenPrefixThenAnyMatch) {
         {"lidingo\u0308", false, {"ticon/loudden"}},
         {"lidingoe", false, {"ticon/loudden"}},
         // The place a name qualifies in brackets is a name; a subordinate
-        // station yields to its own reference station, and only to it.
+        // station yields to a station with its own constants that the name
+        // finds as well, whichever.
         {"san francisco", false, {"noaa/9414290", "noaa/9414305", "noaa/9414391"}},
         {"golden gate", false, {"noaa/9414290"}},
         {"oslo", false, {"kartverket/OSL", "noaa/8722146"}},
@@ -158,7 +159,7 @@ TEST(StationSearch, RanksExactThenPrefixThenAnyMatch) {
     const auto oslo = search.find("oslo", false);
     ASSERT_EQ(oslo.size(), 2u);
     EXPECT_EQ(oslo[0].rank, tides::MatchRank::Exact);
-    EXPECT_EQ(oslo[1].rank, tides::MatchRank::Exact);
+    EXPECT_EQ(oslo[1].rank, tides::MatchRank::Prefix);
     const auto byId = search.find("noaa/9414305", false);
     ASSERT_EQ(byId.size(), 1u);
     EXPECT_EQ(byId[0].rank, tides::MatchRank::Exact);
