@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 namespace tides {
@@ -15,10 +16,11 @@ bool isAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The folded query with its spaces trimmed and runs of them made one.
-std::string foldQuery(std::string_view query) {
+// The folded query with its spaces trimmed and runs of them made one; with
+// `spellOut`, its ä ö ü å ø spelt out (see foldTextSpelledOut).
+std::string foldQuery(std::string_view query, bool spellOut) {
     std::string out;
-    for (const char c : foldText(query)) {
+    for (const char c : spellOut ? foldTextSpelledOut(query) : foldText(query)) {
         const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
         if (!space) {
             out += c;
@@ -49,7 +51,40 @@ std::optional<MatchRank> rankIn(std::string_view key, std::string_view query) {
     return std::nullopt;
 }
 
-// The label without what tells alike entries apart.
+// A name's place where the name qualifies it in brackets: "San Francisco"
+// of "San Francisco (Golden Gate)"; else empty.
+std::string_view placeOfName(std::string_view name) {
+    const std::size_t open = name.rfind(" (");
+    if (!name.ends_with(')') || open == std::string_view::npos || open == 0) {
+        return {};
+    }
+    return name.substr(0, open);
+}
+
+// The text folded, without ASCII spaces and punctuation: "Tromso" and
+// "Tromsø", "Hale'iwa" and "Haleiwa", "Saint-Malo" and "Saint Malo" are one.
+std::string compact(std::string_view text) {
+    std::string folded;
+    if (!isAscii(text)) {
+        folded = foldText(text);
+        text = folded;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   static_cast<unsigned char>(c) >= 0x80) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The label without what tells alike entries apart. A locality or region
+// that only repeats the name, or the place it gives before a bracket, in
+// whatever spelling, is left out.
 std::string baseLabel(const Station& s) {
     const std::string_view name = s.name;
     std::string label(name);
@@ -57,12 +92,25 @@ std::string baseLabel(const Station& s) {
     if (!local.empty() && foldText(local) != foldText(name)) {
         label.append(" ").append(local);
     }
+    const std::string_view nameOfPlace = placeOfName(name);
+    std::string sameAsName, sameAsPlace; // made when first needed
+    const auto repeatsName = [&](std::string_view part) {
+        if (sameAsName.empty()) {
+            sameAsName = compact(name);
+            sameAsPlace = compact(nameOfPlace);
+        }
+        const std::string folded = compact(part);
+        return folded == sameAsName || (!nameOfPlace.empty() && folded == sameAsPlace);
+    };
     std::string place;
-    for (const std::string_view part :
-         {std::string_view(s.locality), std::string_view(s.region), std::string_view(s.country)}) {
-        if (!part.empty() && part != name) {
+    for (const std::string_view part : {std::string_view(s.locality), std::string_view(s.region)}) {
+        if (!part.empty() && part != name && !repeatsName(part)) {
             place.append(place.empty() ? "" : ", ").append(part);
         }
+    }
+    const std::string_view country = s.country;
+    if (!country.empty() && country != name) {
+        place.append(place.empty() ? "" : ", ").append(country);
     }
     if (!place.empty()) {
         label.append(" (").append(place).append(")");
@@ -88,7 +136,8 @@ std::string sourceOf(const Station& s) {
 
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
-    for (const Station& s : stations) {
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const Station& s = stations[i];
         Keys k;
         k.name = foldText(s.name);
         k.local = foldText(s.localName);
@@ -96,6 +145,22 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         k.id = foldText(s.id);
         k.locality = foldText(s.locality);
         k.region = foldText(s.region);
+        const auto alternate = [&](std::string key, const std::string& folded, bool name) {
+            if (!key.empty() && key != folded) {
+                alternates_.push_back({i, std::move(key), name});
+            }
+        };
+        alternate(foldText(placeOfName(s.name)), k.name, true);
+        // Plain ASCII has nothing to spell out.
+        if (!isAscii(s.name)) {
+            alternate(foldTextSpelledOut(s.name), k.name, true);
+        }
+        if (!isAscii(s.locality)) {
+            alternate(foldTextSpelledOut(s.locality), k.locality, false);
+        }
+        if (!isAscii(s.region)) {
+            alternate(foldTextSpelledOut(s.region), k.region, false);
+        }
         k.romaji = kanaToRomaji(k.reading);
         if (!isAscii(k.romaji)) {
             k.romaji.clear();
@@ -112,7 +177,11 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
 }
 
 std::vector<StationMatch> StationSearch::find(std::string_view query, bool japaneseFirst) const {
-    const std::string q = foldQuery(query);
+    const std::string q = foldQuery(query, false);
+    // The query with ä ö ü å ø spelt out, to meet names written without
+    // them ("Lidingoe"), where that differs.
+    const std::string spelledOut = foldQuery(query, true);
+    const std::string spelt = spelledOut == q ? std::string() : spelledOut;
     // The query as romaji with its spellings brought together: typed so, or
     // from kana.
     std::string plain;
@@ -122,6 +191,23 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
         plain = q;
     }
     plain = isAscii(plain) ? plainRomaji(plain) : std::string();
+
+    // How the stations' other forms hold the query, in either spelling.
+    std::vector<std::optional<MatchRank>> alternateRank(q.empty() ? 0 : stations_.size());
+    if (!q.empty()) {
+        for (const Alternate& a : alternates_) {
+            for (const std::string* text : {&q, &spelt}) {
+                std::optional<MatchRank> rank = rankIn(a.key, *text);
+                if (rank && !a.name) {
+                    rank = MatchRank::Contains;
+                }
+                std::optional<MatchRank>& best = alternateRank[a.station];
+                if (rank && (!best || *rank < *best)) {
+                    best = rank;
+                }
+            }
+        }
+    }
 
     std::vector<StationMatch> found;
     for (std::size_t i = 0; i < stations_.size(); ++i) {
@@ -154,14 +240,40 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
                 consider(MatchRank::Contains);
             }
         }
+        if (!spelt.empty()) {
+            consider(rankIn(k.name, spelt));
+            for (const std::string* key : {&k.locality, &k.region}) {
+                if (rankIn(*key, spelt)) {
+                    consider(MatchRank::Contains);
+                }
+            }
+        }
+        consider(alternateRank[i]);
         const bool byName = best.has_value();
         consider(rankIn(k.id, q));
         if (best) {
             found.push_back({&s, *best, byName});
         }
     }
+    // Where a name is ambiguous, a station with its own harmonic constants
+    // wins over a subordinate one, which is predicted from another station
+    // with offsets: a subordinate station found by name as well as some
+    // reference station ranks one below it ("San Francisco": the Golden Gate
+    // gauge, not the pier whose curve is taken from it).
+    bool referenceAt[3] = {false, false, false};
+    for (const StationMatch& m : found) {
+        if (m.byName && !m.station->subordinate) {
+            referenceAt[static_cast<int>(m.rank)] = true;
+        }
+    }
+    for (StationMatch& m : found) {
+        if (m.byName && m.station->subordinate && m.rank != MatchRank::Contains &&
+            referenceAt[static_cast<int>(m.rank)]) {
+            m.rank = static_cast<MatchRank>(static_cast<int>(m.rank) + 1);
+        }
+    }
     const auto order = [&](const StationMatch& m) {
-        const Keys& k = keys_[static_cast<std::size_t>(m.station - stations_.data())];
+        const Keys& k = keys_[indexOf(*m.station)];
         const bool foreign = japaneseFirst && m.station->country != "JP";
         return std::tuple<MatchRank, bool, const std::string&, const std::string&>(m.rank, foreign,
                                                                                    k.name, k.id);
@@ -169,6 +281,10 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
     std::sort(found.begin(), found.end(),
               [&](const StationMatch& a, const StationMatch& b) { return order(a) < order(b); });
     return found;
+}
+
+std::size_t StationSearch::indexOf(const Station& station) const {
+    return static_cast<std::size_t>(&station - stations_.data());
 }
 
 std::string StationSearch::label(const Station& station) const {

@@ -39,8 +39,12 @@ public:
     // text_fold.h): a romanised name in any case and without its
     // diacritics, the local name ("鹿児島"), the reading in hiragana or
     // katakana ("かごしま", "カゴシマ") or in romaji with long vowels spelt
-    // or not ("toukyou", "tokyo"), the id. An exact id finds its station
-    // even when it is not listed. An empty query finds every listed station.
+    // or not ("toukyou", "tokyo"), the id. A name's place before a bracket
+    // is a name too ("San Francisco" of "San Francisco (Golden Gate)"), and
+    // ä ö ü å ø meet their spellings without them ("tromsoe", "Lidingoe").
+    // A subordinate station ranks one below where a station with its own
+    // constants matches as well. An exact id finds its station even when it is not
+    // listed. An empty query finds every listed station.
     std::vector<StationMatch> find(std::string_view query, bool japaneseFirst) const;
 
     // The station as lists show it: "Naze 名瀬 (Amami, Kagoshima, JP)".
@@ -57,8 +61,19 @@ private:
         std::string plain;                    // romaji with its variants brought together
         std::string plainName;                // the same of a Japanese station's name
     };
+    // The other forms of their texts that a few stations have: the place a
+    // name gives before a bracket, and names, localities and regions with
+    // ä ö ü å ø spelt out. Kept apart so that the search of every station
+    // reads no more than it did.
+    struct Alternate {
+        std::size_t station = 0; // index in stations_
+        std::string key;         // folded
+        bool name = false;       // a form of the name, else of the locality or region
+    };
+    std::size_t indexOf(const Station& station) const;
     std::span<const Station> stations_;
     std::vector<Keys> keys_; // parallel to stations_
+    std::vector<Alternate> alternates_;
     // The listed stations that show each label without a source.
     std::unordered_map<std::string, std::vector<const Station*>> alike_;
 };

@@ -10,10 +10,19 @@ namespace tides {
 
 // UTF-8 text folded for comparison: ASCII and the Latin letters of Latin-1
 // Supplement and Latin Extended-A to lower case without diacritics ("Ø" and
-// "ø" to "o", "ß" to "ss", "Æ" to "ae"), full-width ASCII (U+FF01-FF5E) and
-// the ideographic space to ASCII, katakana to hiragana. Anything else,
+// "ø" to "o", "ß" to "ss", "Æ" to "ae"), combining diacritics (U+0300-036F)
+// after a Latin letter dropped, so that decomposed text folds as its
+// composed form does ("e" and U+0301 as "é"); full-width ASCII (U+FF01-FF5E)
+// and the ideographic space to ASCII, half-width katakana (U+FF61-FF9F) to
+// full width, a kana and a following sound mark (combining, or half-width:
+// "ｶﾞ") to the kana they compose to, katakana to hiragana. Anything else,
 // malformed bytes included, passes unchanged.
 std::string foldText(std::string_view text);
+
+// The same, but with ä, ö, ü, å and ø (composed or not) spelt out as they are
+// written without them: "ae", "oe", "ue", "aa", "oe" ("Tromsø" to
+// "tromsoe"), where foldText drops their marks.
+std::string foldTextSpelledOut(std::string_view text);
 
 // Whether the text holds hiragana or katakana (the long-vowel mark included).
 bool hasKana(std::string_view text);

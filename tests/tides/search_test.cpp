@@ -26,6 +26,13 @@ tides::Station station(const char* id, const char* name, const char* localName, 
     return s;
 }
 
+// A station predicted from `reference` with offsets.
+tides::Station subordinate(tides::Station s, const char* reference) {
+    s.subordinate = true;
+    s.referenceId = reference;
+    return s;
+}
+
 const std::vector<tides::Station>& fixture() {
     static const std::vector<tides::Station> stations = {
         station("jma/KG", "Kagoshima", "鹿児島", "かごしま", "", "Kagoshima", "JP"),
@@ -43,8 +50,20 @@ const std::vector<tides::Station>& fixture() {
         station("ticon/kushimoto-353-jpn-uhslc_fd", "Kushimoto", "", "", "", "Wakayama", "JP"),
         station("ticon/kushimoto-ma26-jpn-jodc_jma", "Kushimoto", "", "", "", "Wakayama", "JP"),
         station("noaa/kagopoint", "Kago Point", "", "", "", "AK", "US"),
-        station("noaa/9414290", "San Francisco", "", "", "", "CA", "US"),
+        station("noaa/9414290", "San Francisco (Golden Gate)", "", "", "", "CA", "US"),
+        subordinate(station("noaa/9414305", "San Francisco", "", "", "", "CA", "US"),
+                    "noaa/9414290"),
+        subordinate(station("noaa/9414391", "South San Francisco", "", "", "", "CA", "US"),
+                    "noaa/9414290"),
         station("kartverket/TOS", "Tromsø", "", "", "", "Troms", "NO"),
+        station("kartverket/BOO", "Bodø", "", "", "Bodo", "Nordland", "NO"),
+        station("kartverket/OSL", "Oslo", "", "", "", "Oslo", "NO"),
+        subordinate(station("noaa/8722146", "Oslo", "", "", "South Beach", "FL", "US"),
+                    "noaa/8722125"),
+        station("ticon/loudden", "Loudden Sjov", "", "", "Lidingoe", "Stockholm", "SE"),
+        station("ticon/quebec", "Québec", "", "", "", "Quebec", "CA"),
+        station("noaa/8665530", "Charleston (Customhouse Wharf)", "", "", "Charleston", "SC", "US"),
+        station("ticon/saint_malo", "Saint Malo", "", "", "Saint-Malo", "Brittany", "FR"),
     };
     return stations;
 }
@@ -102,6 +121,28 @@ TEST(StationSearch, RanksExactThenPrefixThenAnyMatch) {
         {"ticon/maizuru", false, {}},
         {"maizuru", false, {"jma/MZ"}},
         {"9414290", false, {"noaa/9414290"}},
+        // Decomposed accents and half-width kana as their composed forms.
+        {"Que\u0301bec", false, {"ticon/quebec"}},
+        {"QUE\u0301BEC", false, {"ticon/quebec"}},
+        {"ｶｺﾞｼﾏ", false, {"jma/KG"}},
+        {"ﾄｳｷｮｳ", false, {"jma/TK", "ticon/tokyobay"}},
+        // ø å ä ö ü as written without them, both ways.
+        {"tromsoe", false, {"kartverket/TOS"}},
+        {"bodoe", false, {"kartverket/BOO"}},
+        {"bodo", false, {"kartverket/BOO"}},
+        {"Bodø", false, {"kartverket/BOO"}},
+        {"lidingö", false, {"ticon/loudden"}},
+        {"lidingo\u0308", false, {"ticon/loudden"}},
+        {"lidingoe", false, {"ticon/loudden"}},
+        // The place a name qualifies in brackets is a name; a subordinate
+        // station yields to a station with its own constants that the name
+        // finds as well, whichever.
+        {"san francisco", false, {"noaa/9414290", "noaa/9414305", "noaa/9414391"}},
+        {"golden gate", false, {"noaa/9414290"}},
+        {"oslo", false, {"kartverket/OSL", "noaa/8722146"}},
+        {"noaa/9414305", false, {"noaa/9414305"}},
+        // The locality that lists leave out still finds its station.
+        {"saint-malo", false, {"ticon/saint_malo"}},
         {"atlantis", false, {}},
         {"東京湾", false, {}},
     };
@@ -109,6 +150,19 @@ TEST(StationSearch, RanksExactThenPrefixThenAnyMatch) {
         EXPECT_EQ(ids(search.find(c.query, c.japaneseFirst)), c.found)
             << c.query << (c.japaneseFirst ? " (Japanese first)" : "");
     }
+
+    const auto sanFrancisco = search.find("san francisco", false);
+    ASSERT_EQ(sanFrancisco.size(), 3u);
+    EXPECT_EQ(sanFrancisco[0].rank, tides::MatchRank::Exact);
+    EXPECT_EQ(sanFrancisco[1].rank, tides::MatchRank::Prefix);
+    EXPECT_EQ(sanFrancisco[2].rank, tides::MatchRank::Contains);
+    const auto oslo = search.find("oslo", false);
+    ASSERT_EQ(oslo.size(), 2u);
+    EXPECT_EQ(oslo[0].rank, tides::MatchRank::Exact);
+    EXPECT_EQ(oslo[1].rank, tides::MatchRank::Prefix);
+    const auto byId = search.find("noaa/9414305", false);
+    ASSERT_EQ(byId.size(), 1u);
+    EXPECT_EQ(byId[0].rank, tides::MatchRank::Exact);
 
     const auto tokyo = search.find("tokyo", false);
     ASSERT_EQ(tokyo.size(), 4u);
@@ -125,7 +179,7 @@ TEST(StationSearch, EmptyQueryFindsEveryListedStationByName) {
         listed += s.listed;
     }
     ASSERT_EQ(all.size(), listed);
-    EXPECT_EQ(all.front().station->name, "Chichijima");
+    EXPECT_EQ(all.front().station->name, "Bodø");
     EXPECT_EQ(all.back().station->name, "Tromsø");
     const auto japanese = search.find(" ", true);
     EXPECT_TRUE(std::is_partitioned(japanese.begin(), japanese.end(),
@@ -151,7 +205,7 @@ TEST(StationSearch, LabelsTellAlikeEntriesApart) {
         {"jma/KG", "Kagoshima 鹿児島 (JP)"},
         {"jma/TK", "Tokyo 東京 (JP)"},
         {"ticon/chichijima-047-jpn-uhslc_fd", "Chichijima (Tokyo, JP)"},
-        {"noaa/9414290", "San Francisco (CA, US)"},
+        {"noaa/9414290", "San Francisco (Golden Gate) (CA, US)"},
         // Alike entries from two sources: the source.
         {"jma/NZ", "Naze (Amami, Kagoshima, JP) [JMA]"},
         {"ticon/naze-ma73-jpn-jodc_jma", "Naze (Amami, Kagoshima, JP) [TICON]"},
@@ -166,6 +220,11 @@ TEST(StationSearch, LabelsTellAlikeEntriesApart) {
         {"ticon/maizuru-ma31-jpn-jodc_jma", "Maizuru (Kyoto, JP) [TICON]"},
         {"ticon/kagoshima-ma42-jpn-jodc_jma", "Kagoshima (JP)"},
         {"kartverket/TOS", "Tromsø (Troms, NO)"},
+        // A locality that repeats the name, or its place before a bracket,
+        // in another spelling.
+        {"kartverket/BOO", "Bodø (Nordland, NO)"},
+        {"noaa/8665530", "Charleston (Customhouse Wharf) (SC, US)"},
+        {"ticon/saint_malo", "Saint Malo (Brittany, FR)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(labelOf(c.id), c.label) << c.id;

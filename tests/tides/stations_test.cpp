@@ -65,6 +65,41 @@ TEST(Stations, SearchIgnoresCaseAndLooksAtNameLocalityAndRegion) {
     EXPECT_TRUE(search.find("no such harbour anywhere", false).empty());
 }
 
+// Each station's locality is its own place's: the database's nearest
+// district of a city is not given to the gauges named for the city, while a
+// locality that says where a station named for water lies stays.
+TEST(Stations, LocalitiesAreTheStationsOwnPlaces) {
+    const tides::StationSearch& search = tides::stationSearch();
+    const struct {
+        const char* id;
+        const char* locality;
+        const char* label;
+    } cases[] = {
+        {"noaa/9414290", "", "San Francisco (Golden Gate) (CA, US)"},
+        {"noaa/9414305", "", "San Francisco (CA, US)"},
+        {"ticon/sanfrancisco_fort_point-9414920-usa-da_sat", "",
+         "San Francisco Fort Point (CA, US)"},
+        {"noaa/1778000", "", "Apia (Observatory) (AS, WS)"},
+        {"noaa/8459338", "New Shoreham", "Block Island (Old Harbor) (New Shoreham, RI, US)"},
+        {"noaa/9414817", "Tiburon", "Angel Island (West Side) (Tiburon, CA, US)"},
+        {"noaa/9414391", "Brisbane", "South San Francisco (Brisbane, CA, US)"},
+        {"kartverket/TOS", "Tromso", "Tromsø (Troms, NO)"},
+    };
+    for (const auto& c : cases) {
+        const tides::Station* s = tides::findStation(c.id);
+        ASSERT_NE(s, nullptr) << c.id;
+        EXPECT_EQ(s->locality, c.locality) << c.id;
+        EXPECT_EQ(search.label(*s), c.label) << c.id;
+    }
+
+    // The name picks the reference gauge, not the pier predicted from it.
+    const auto found = search.find("san francisco", false);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0].station->id, "noaa/9414290");
+    EXPECT_EQ(found[0].rank, tides::MatchRank::Exact);
+    EXPECT_NE(found[1].rank, tides::MatchRank::Exact);
+}
+
 TEST(Stations, NearestComeClosestFirst) {
     const auto near = tides::nearestStations(31.59, 130.56, 5);
     ASSERT_EQ(near.size(), 5u);

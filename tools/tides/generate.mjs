@@ -9,7 +9,8 @@
 // A gauge within 3 km of a JMA station is the same place and is not listed
 // (it stays reachable by its id); of the entries of one gauge under one name
 // from several sources within 2 km, the one with the most constituents is
-// listed.
+// listed. A station's locality is the database's, but where that names
+// another place than the one the station is named for (see locality()).
 //
 // Kept: quality-accepted stations of kind "tide" whose licence allows
 // commercial use; ids exactly as in the source. A reference station needs
@@ -118,6 +119,60 @@ for (const s of kept) {
 }
 const indexById = new Map(kept.map((s, i) => [s.id, i]));
 
+// Localities. The database gives each station the nearest sizeable populated
+// place, which in a city is often one of its districts or a neighbouring town
+// rather than the place the station is named for: the Golden Gate gauge
+// "San Francisco (Golden Gate)" and the pier "San Francisco" both get
+// "Chinatown". Where gauges within 10 km are named for one place, one of them
+// with a point in it in brackets ("San Francisco" and "San Francisco (Golden
+// Gate)"), that place is theirs, and a locality that names another place is
+// left off all of them, and off a station near them whose name begins with
+// that place ("San Francisco Fort Point"). A name for water or a landmark
+// ("North Newport River (Daymark 119)", "Angel Island (West Side)") names no
+// such place: its stations keep their localities. A locality that only
+// repeats the name in another spelling stays, for the search; lists leave it
+// out.
+const foldPlace = (text) => (text ?? "").normalize("NFD").replace(/[\u0300-\u036f]/g, "")
+  .replace(/[øØ]/g, "o").replace(/[æÆ]/g, "ae").toLowerCase().replace(/[^a-z0-9]+/g, "");
+const bracketed = / \([^()]*\)$/;
+const placeOfName = (name) => name.replace(bracketed, "");
+const NOT_A_PLACE = new Set(["bay", "bayou", "bridge", "canal", "causeway", "channel", "cove", "creek",
+  "entrance", "fork", "harbor", "harbour", "inlet", "island", "jetty", "key", "lagoon", "lake", "pass",
+  "pier", "point", "reach", "river", "sound", "wharf"]);
+const namesAPlace = (place) => !NOT_A_PLACE.has(place.split(" ").at(-1).toLowerCase());
+const byPlace = new Map();
+for (const s of kept) {
+  const key = `${s.country_code}|${foldPlace(placeOfName(s.name))}`;
+  if (!byPlace.has(key)) byPlace.set(key, []);
+  byPlace.get(key).push(s);
+}
+// The stations named for a place, as above, by the place.
+const namedFor = new Map();
+for (const [key, group] of byPlace) {
+  if (!namesAPlace(placeOfName(group[0].name))) continue;
+  const members = group.filter((s) => group.some((t) => t !== s &&
+    (bracketed.test(s.name) || bracketed.test(t.name)) && distanceKm(s, t) < 10));
+  if (members.length > 0) namedFor.set(key, members);
+}
+// The place a station is named for: that of its group, or one that begins
+// its name and names a group within 10 km ("San Francisco Fort Point").
+function placeNamed(s) {
+  const place = placeOfName(s.name);
+  if (namedFor.get(`${s.country_code}|${foldPlace(place)}`)?.includes(s)) return place;
+  const words = place.split(" ");
+  for (let n = words.length - 1; n > 0; n--) {
+    const start = words.slice(0, n).join(" ");
+    if (namedFor.get(`${s.country_code}|${foldPlace(start)}`)?.some((t) => distanceKm(s, t) < 10)) {
+      return start;
+    }
+  }
+  return undefined;
+}
+function locality(s) {
+  const place = placeNamed(s);
+  return place === undefined || foldPlace(s.locality) === foldPlace(place) ? s.locality : "";
+}
+
 const chunks = [];
 const strings = new Map([["", 0]]);
 let stringBytes = 1;
@@ -165,7 +220,7 @@ const harmonicChunks = [];
 let harmonicCount = 0;
 for (const s of kept) {
   const [datumName, depth] = s.datumOverride ?? datum(s);
-  for (const field of [s.id, s.name, s.locality, s.region, s.country_code, s.timezone, datumName,
+  for (const field of [s.id, s.name, locality(s), s.region, s.country_code, s.timezone, datumName,
     s.license.type, s.attribution, s.localName, s.reading]) {
     u32(str(field));
   }
