@@ -1,12 +1,17 @@
-// Keys in the tide window: the date keys from the moment it opens, and
-// closing it with Ctrl+W, Esc or its context menu.
+// Keys in the tide window: the date keys from the moment it opens, closing
+// it with Ctrl+W, Esc or its context menu, and the harbour list closing with
+// the search.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
@@ -151,6 +156,59 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
                                    "spans of days, print, save, copy and 閉じる";
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.TideSettings().Open);
+}
+
+// Esc, Ctrl+W, the window's closing and an emptied field close the list of
+// harbours that typing offers; a list that is not shown chooses nothing, and
+// the harbour stays.
+TEST_F(TideWindowKeys, TheHarbourListClosesWithTheSearchAndTheWindow) {
+    const struct {
+        const char* Name;
+        std::function<void(TTideWindow&, QLineEdit&)> Leave;
+        bool WindowStays;
+    } cases[] = {
+        {"Esc", [](TTideWindow&, QLineEdit&) { Press(Qt::Key_Escape); }, true},
+        {"Esc twice",
+         [](TTideWindow&, QLineEdit&) {
+             Press(Qt::Key_Escape);
+             Press(Qt::Key_Escape);
+         },
+         false},
+        {"Ctrl+W", [](TTideWindow&, QLineEdit&) { Press(Qt::Key_W, Qt::ControlModifier); }, false},
+        {"the window closed", [](TTideWindow& window, QLineEdit&) { window.close(); }, false},
+        {"the field emptied", [](TTideWindow&, QLineEdit& search) { search.clear(); }, true},
+    };
+    WriteAll(Ini, TideSection(true));
+    TFileForm form(Ini);
+    TTideWindow& window = *form.TideWindow1();
+    const std::string kagoshima(window.Station()->id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form.Built().PMgrf->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+        search->setFocus();
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("naze"));
+        auto* completer = window.findChild<QCompleter*>();
+        ASSERT_NE(completer, nullptr);
+        QAbstractItemView* list = completer->popup();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        ASSERT_GT(list->model()->rowCount(), 0);
+        const QPoint firstRow = list->visualRect(list->model()->index(0, 0)).center();
+
+        c.Leave(window, *search);
+        EXPECT_EQ(window.isVisible(), c.WindowStays);
+        if (c.WindowStays) {
+            EXPECT_TRUE(search->text().isEmpty());
+        }
+        EXPECT_FALSE(list->isVisible());
+        // Where the list was, a click picks nothing.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+        EXPECT_EQ(window.Station()->id, kagoshima);
+        EXPECT_EQ(form.TideSettings().Station.toStdString(), kagoshima);
+        window.close();
+    }
 }
 
 } // namespace

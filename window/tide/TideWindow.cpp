@@ -404,6 +404,8 @@ void TTideWindow::showEvent(QShowEvent* event) {
 void TTideWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     NowTimer->stop();
+    // The list is a window of its own, which would stay on the desktop.
+    CloseMatches();
 }
 
 void TTideWindow::resizeEvent(QResizeEvent* event) {
@@ -479,9 +481,31 @@ void TTideWindow::BuildCompleter() {
     Completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     Completer->setMaxVisibleItems(12);
     Completer->setWidget(Search);
+    // The list chooses only for the window on show: it closes with the
+    // window and never outlives it.
     connect(Completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            [this](const QModelIndex& index) { Choose(index.data(IdRole).toString()); });
+            [this](const QModelIndex& index) {
+                if (isVisible()) {
+                    Choose(index.data(IdRole).toString());
+                }
+            });
     connect(Search, &QLineEdit::textEdited, this, &TTideWindow::OfferMatches);
+    // A field emptied in any way (Esc, the clear button, a choice) offers
+    // nothing.
+    connect(Search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            CloseMatches();
+        }
+    });
+}
+
+// Closes the completion list and forgets its entries.
+void TTideWindow::CloseMatches() {
+    if (Completer == nullptr) {
+        return;
+    }
+    Completer->popup()->hide();
+    static_cast<QStandardItemModel*>(Completer->model())->clear();
 }
 
 // Positions are not offered as they are typed: Enter lists the harbours
@@ -625,6 +649,7 @@ void TTideWindow::Escape() {
         close();
         return;
     }
+    CloseMatches();
     Search->clear();
     if (Predictor) {
         Pages->setCurrentIndex(1);
