@@ -34,5 +34,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    return 0;
+    // The settings are written and the windows are gone: nothing that is
+    // left to tear down is worth the wait.
+    LeaveNow(0);
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -354,6 +356,65 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     EXPECT_FALSE(window.MonthShown());
     EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 4, 10));
     EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 4, 10));
+}
+
+// At the window's default size the columns fit the table, 南中 the last of
+// them, with no scrolling.
+TEST(TideMonthTable, ColumnsFitAtTheDefaultSize) {
+    for (const QDate date : {QDate(2026, 3, 20), QDate(2026, 7, 1)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        TTideWindow window;
+        window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
+        window.SetDate(date);
+        window.ShowMonth(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(window.size(), QSize(TTideWindow::DefaultWidth, TTideWindow::DefaultHeight));
+        auto* table = window.findChild<TMonthTable*>(QStringLiteral("TideMonthTable"));
+        ASSERT_NE(table, nullptr);
+        QHeaderView* header = table->horizontalHeader();
+        const int last = TMonthTable::MoonTransitColumn;
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  table->viewport()->width());
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(
+            header->sectionSize(TMonthTable::HighColumn),
+            QFontMetrics(header->font()).horizontalAdvance(QStringLiteral("00:00 000  00:00 000")))
+            << "two waters have room";
+    }
+}
+
+// Only a left click picks a day; the other buttons leave the highlight on
+// the date on show, and the heading and the calendar with it.
+TEST(TideMonthTable, OtherButtonsSelectNothing) {
+    TTestForm form;
+    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+    form.Built().PMgrf->trigger();
+    TTideWindow& window = *form.TideWindow1();
+    window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.ShowMonth(true);
+    auto* table = window.findChild<TMonthTable*>(QStringLiteral("TideMonthTable"));
+    ASSERT_NE(table, nullptr);
+    const QString heading = window.HeadingShown();
+    const auto selectedRows = [table] {
+        QList<int> rows;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+            rows << index.row();
+        }
+        return rows;
+    };
+    ASSERT_EQ(selectedRows(), QList<int>{19});
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button == Qt::RightButton ? "right" : "middle");
+        const QPoint at = table->visualItemRect(table->item(4, TMonthTable::TideColumn)).center();
+        QTest::mousePress(table->viewport(), button, Qt::NoModifier, at);
+        QTest::mouseRelease(table->viewport(), button, Qt::NoModifier, at);
+        EXPECT_EQ(selectedRows(), QList<int>{19});
+        EXPECT_TRUE(window.MonthShown());
+        EXPECT_EQ(window.HeadingShown(), heading);
+        EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+    }
 }
 
 } // namespace

@@ -1,12 +1,19 @@
-// Keys in the tide window: the date keys from the moment it opens, and
-// closing it with Ctrl+W, Esc or its context menu.
+// Keys in the tide window: the date keys from the moment it opens, closing
+// it with Ctrl+W, Esc or its context menu, the harbour list closing with the
+// search, and printing, saving and copying wherever the focus is.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
+#include <QCompleter>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
@@ -151,6 +158,114 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
                                    "spans of days, print, save, copy and 閉じる";
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.TideSettings().Open);
+}
+
+// Esc, Ctrl+W, the window's closing and an emptied field close the list of
+// harbours that typing offers; a list that is not shown chooses nothing, and
+// the harbour stays.
+TEST_F(TideWindowKeys, TheHarbourListClosesWithTheSearchAndTheWindow) {
+    const struct {
+        const char* Name;
+        std::function<void(TTideWindow&, QLineEdit&)> Leave;
+        bool WindowStays;
+    } cases[] = {
+        {"Esc", [](TTideWindow&, QLineEdit&) { Press(Qt::Key_Escape); }, true},
+        {"Esc twice",
+         [](TTideWindow&, QLineEdit&) {
+             Press(Qt::Key_Escape);
+             Press(Qt::Key_Escape);
+         },
+         false},
+        {"Ctrl+W", [](TTideWindow&, QLineEdit&) { Press(Qt::Key_W, Qt::ControlModifier); }, false},
+        {"the window closed", [](TTideWindow& window, QLineEdit&) { window.close(); }, false},
+        {"the field emptied", [](TTideWindow&, QLineEdit& search) { search.clear(); }, true},
+    };
+    WriteAll(Ini, TideSection(true));
+    TFileForm form(Ini);
+    TTideWindow& window = *form.TideWindow1();
+    const std::string kagoshima(window.Station()->id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form.Built().PMgrf->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+        search->setFocus();
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("naze"));
+        auto* completer = window.findChild<QCompleter*>();
+        ASSERT_NE(completer, nullptr);
+        QAbstractItemView* list = completer->popup();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        ASSERT_GT(list->model()->rowCount(), 0);
+        const QPoint firstRow = list->visualRect(list->model()->index(0, 0)).center();
+
+        c.Leave(window, *search);
+        EXPECT_EQ(window.isVisible(), c.WindowStays);
+        if (c.WindowStays) {
+            EXPECT_TRUE(search->text().isEmpty());
+        }
+        EXPECT_FALSE(list->isVisible());
+        // Where the list was, a click picks nothing.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+        EXPECT_EQ(window.Station()->id, kagoshima);
+        EXPECT_EQ(form.TideSettings().Station.toStdString(), kagoshima);
+        window.close();
+    }
+}
+
+// Printing, saving and copying act with the search field focused too, from
+// the keys and from the context menu, as the date keys do from the menu;
+// in the field Ctrl+C copies its selection when there is one, else the
+// days, and the arrows, Page Up, Page Down and Home stay the field's.
+TEST_F(TideWindowKeys, PrintSaveAndCopyWorkFromTheSearchField) {
+    WriteAll(Ini, TideSection(true));
+    TFileForm form(Ini);
+    TTideWindow& window = *form.TideWindow1();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+    for (const bool month : {false, true}) {
+        SCOPED_TRACE(month ? "the month table" : "the graph");
+        window.ShowMonth(month);
+        search->setFocus();
+        search->setText(QStringLiteral("kago"));
+        search->deselect();
+        ASSERT_TRUE(search->hasFocus());
+        for (QAction* action : window.actions()) {
+            EXPECT_TRUE(action->isSeparator() || action->isEnabled())
+                << action->text().toStdString();
+        }
+
+        for (const int key : {Qt::Key_P, Qt::Key_S}) {
+            SCOPED_TRACE(key == Qt::Key_P ? "Ctrl+P" : "Ctrl+S");
+            bool asked = false;
+            QTimer::singleShot(0, [&asked] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    dialog->reject();
+                }
+            });
+            Press(key, Qt::ControlModifier);
+            EXPECT_TRUE(asked) << "no dialog";
+            window.activateWindow(); // the offscreen platform leaves it inactive after a dialog
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            search->setFocus();
+        }
+
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("日付\t")))
+            << QApplication::clipboard()->text().left(40).toStdString();
+        search->setSelection(0, 3);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kag"));
+
+        const QDate date = form.MonthCalendar1->selectedDate();
+        for (const int key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Home}) {
+            Press(key);
+        }
+        EXPECT_EQ(form.MonthCalendar1->selectedDate(), date);
+        search->clear();
+    }
 }
 
 } // namespace

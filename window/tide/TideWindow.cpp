@@ -404,6 +404,8 @@ void TTideWindow::showEvent(QShowEvent* event) {
 void TTideWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     NowTimer->stop();
+    // The list is a window of its own, which would stay on the desktop.
+    CloseMatches();
 }
 
 void TTideWindow::resizeEvent(QResizeEvent* event) {
@@ -479,9 +481,31 @@ void TTideWindow::BuildCompleter() {
     Completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     Completer->setMaxVisibleItems(12);
     Completer->setWidget(Search);
+    // The list chooses only for the window on show: it closes with the
+    // window and never outlives it.
     connect(Completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            [this](const QModelIndex& index) { Choose(index.data(IdRole).toString()); });
+            [this](const QModelIndex& index) {
+                if (isVisible()) {
+                    Choose(index.data(IdRole).toString());
+                }
+            });
     connect(Search, &QLineEdit::textEdited, this, &TTideWindow::OfferMatches);
+    // A field emptied in any way (Esc, the clear button, a choice) offers
+    // nothing.
+    connect(Search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            CloseMatches();
+        }
+    });
+}
+
+// Closes the completion list and forgets its entries.
+void TTideWindow::CloseMatches() {
+    if (Completer == nullptr) {
+        return;
+    }
+    Completer->popup()->hide();
+    static_cast<QStandardItemModel*>(Completer->model())->clear();
 }
 
 // Positions are not offered as they are typed: Enter lists the harbours
@@ -547,17 +571,31 @@ bool TTideWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
         BuildCompleter();
     }
-    if (watched == Search &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        EnableDateKeys();
+    if (watched == Search && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The arrows, Page Up, Page Down and Home move the field's cursor,
+        // not the calendar.
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+             key->key() == Qt::Key_Home)) {
+            event->accept();
+            return true;
+        }
+        // Ctrl+C copies the field's selection; with none it copies the
+        // days, as elsewhere in the window.
+        if (key->matches(QKeySequence::Copy) && !Search->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // The date keys, printing, saving and copying, and closing, as window-wide
 // shortcuts that the context menu shows as well. All but closing act while
-// a harbour's day is shown and the search field does not have the focus
-// (there the arrows and Home move the cursor, and Ctrl+C copies its text).
+// a harbour's day is shown, wherever the focus is; in the search field the
+// field keeps the keys it edits with (see eventFilter).
 void TTideWindow::BuildKeys() {
     const auto add = [this](const QString& text, const QKeySequence& key, auto handler) {
         auto* action = new QAction(text, this);
@@ -609,7 +647,7 @@ void TTideWindow::BuildKeys() {
 }
 
 void TTideWindow::EnableDateKeys() {
-    const bool enabled = Predictor && Pages->currentIndex() == 1 && !Search->hasFocus();
+    const bool enabled = Predictor && Pages->currentIndex() == 1;
     for (QAction* action : DateKeys) {
         action->setEnabled(enabled);
     }
@@ -625,6 +663,7 @@ void TTideWindow::Escape() {
         close();
         return;
     }
+    CloseMatches();
     Search->clear();
     if (Predictor) {
         Pages->setCurrentIndex(1);

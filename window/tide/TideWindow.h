@@ -119,6 +119,7 @@ private:
     void Escape();
     void BuildCompleter();
     void OfferMatches(const QString& text);
+    void CloseMatches();
     void ShowMatches();
     void Choose(const QString& id);
     void ShowChooser(const QString& note);

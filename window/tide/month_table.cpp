@@ -1,10 +1,28 @@
 #include "month_table.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
 
 #include "japanese_holidays.h"
 
 namespace {
+
+// The columns' texts are made no smaller than this, of their size, to fit the
+// table's width; a narrower table scrolls.
+constexpr double SmallestScale = 0.7;
+
+QFont ScaledFont(QFont font, double scale) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    }
+    return font;
+}
 
 const QColor SpringTideColor(255, 228, 225);
 const QColor TodayColor(255, 246, 190);
@@ -16,6 +34,22 @@ QString Utf8(const std::string& text) {
 }
 
 } // namespace
+
+// The cells drawn and measured in their own fonts scaled by one factor, so
+// that the columns can be narrowed as a whole.
+class TScaledCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    double Scale = 1;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = ScaledFont(option->font, Scale);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
 
 QString TMonthTable::MoonText(const std::string& time) {
     return time.empty() ? QStringLiteral("—") : Utf8(time);
@@ -39,6 +73,8 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
     // The window's date keys keep working while the table is shown.
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    Cells = new TScaledCells(this);
+    setItemDelegate(Cells);
 }
 
 QString TMonthTable::WatersText(const std::vector<const TTideRow*>& waters) {
@@ -119,7 +155,34 @@ void TMonthTable::Fill() {
             setItem(r, c, item);
         }
     }
+    FitColumns();
     setUpdatesEnabled(true);
+}
+
+void TMonthTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    FitColumns();
+}
+
+// The columns as wide as their texts; where they would not all fit in the
+// table, the texts and the header are made smaller until they do.
+void TMonthTable::FitColumns() {
+    QHeaderView* header = horizontalHeader();
+    const int room = viewport()->width();
+    double scale = 1;
+    for (;;) {
+        Cells->Scale = scale;
+        header->setFont(ScaledFont(font(), scale));
+        header->resizeSections(QHeaderView::ResizeToContents);
+        const int needed = header->length();
+        if (rowCount() == 0 || needed <= room || scale <= SmallestScale) {
+            break;
+        }
+        // The cells' margins do not shrink with the text: a little less
+        // than the proportion, and again if still too wide.
+        scale = std::max(SmallestScale, scale * room / needed - 0.02);
+    }
+    viewport()->update();
 }
 
 // Today's row on a yellow ground, the selected date's row selected.
@@ -144,4 +207,24 @@ void TMonthTable::Mark(QDate date, QDate today) {
         selectRow(selected);
         scrollToItem(item(selected, 0));
     }
+}
+
+void TMonthTable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        // The right button's menu comes with a context-menu event of its own.
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags TMonthTable::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    if (event != nullptr &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+         event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QTableWidget::selectionCommand(index, event);
 }

@@ -16,6 +16,8 @@
 
 #include "tide_days.h"
 
+class TScaledCells;
+
 class TMonthTable : public QTableWidget {
 public:
     enum TColumn {
@@ -50,13 +52,23 @@ public:
     // A moon time as its cell shows it: "—" on a day without the event.
     static QString MoonText(const std::string& time);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // Only a left click picks a day, and the mouse never moves the
+    // highlight: the highlighted row is always the date on show.
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
 private:
     void Fill();
     void Mark(QDate date, QDate today);
+    void FitColumns();
 
     std::string StationId;
     std::string Country; // whose public holidays the rows mark
     QDate First;
     std::vector<TTideRow> Rows;
     std::vector<TTideDayRow> Days;
+    TScaledCells* Cells = nullptr;
 };
