@@ -8,18 +8,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TIDORA_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TIDORA_LEAK_CHECK 1
-#endif
-#endif
-#ifdef TIDORA_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "png_picture.h"
 #include "tidora_version.h"
@@ -96,12 +84,4 @@ void ShowException(const std::exception& error) {
                     WithFullStop(QString::fromUtf8(error.what())), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
-}
-
-void LeaveNow(int status) {
-    std::fflush(nullptr);
-#ifdef TIDORA_LEAK_CHECK
-    __lsan_do_leak_check();
-#endif
-    std::_Exit(status);
 }

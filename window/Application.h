@@ -34,13 +34,3 @@ QString WithFullStop(const QString& message);
 // Shows the error box: the exception's message with its full stop, captioned
 // with the application title, an error icon and one OK button.
 void ShowException(const std::exception& error);
-
-// Ends the process at once with this exit status, flushing the standard
-// streams, without destroying the application object or anything static.
-// Call once the windows are closed and the settings written: what is left
-// is memory and threads, and tearing it down only delays the exit, by how
-// much depending on the desktop (accessibility and D-Bus, the fonts, Qt's
-// thread pool) and on a harbour's height survey still running, which the
-// surveys' cache would wait for. A build with the leak sanitizer checks for
-// leaks first, as it would at the exit.
-[[noreturn]] void LeaveNow(int status);

@@ -34,7 +34,5 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    // The settings are written and the windows are gone: nothing that is
-    // left to tear down is worth the wait.
-    LeaveNow(0);
+    return 0;
 }
