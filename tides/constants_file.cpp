@@ -3,21 +3,38 @@
 #include "constituents.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tides {
 
 namespace {
 
+// The shortest text that reads back as the value, for messages.
+std::string shortest(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// A value in fixed notation. The buffer holds any finite double (309 digits
+// before the point at most) with the few decimals written here; a value
+// that still does not fit is an error, never the buffer's stale bytes.
 std::string fixed(double value, int decimals) {
-    char buffer[64];
-    const auto end =
+    char buffer[400];
+    const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, end.ptr);
+    if (error != std::errc()) {
+        throw std::invalid_argument("a value too long to write: " + shortest(value));
+    }
+    return std::string(buffer, end);
 }
 
 std::string isoUtc(Instant t) {
@@ -128,9 +145,58 @@ bool isoTime(std::string_view text, Instant& t) {
     return true;
 }
 
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+// "FROM to TO UNIT", for the messages of values out of range.
+std::string range(double from, double to, const char* unit) {
+    return shortest(from) + " to " + shortest(to) + unit;
+}
+
+// What the writer refuses: a value outside [from, to] (NaN too) that the
+// reader would refuse.
+void requireWithin(double value, double from, double to, const std::string& what,
+                   const char* unit) {
+    if (!(value >= from && value <= to)) {
+        throw std::invalid_argument("the analysis gives " + what + " of " + shortest(value) + unit +
+                                    ", outside the " + range(from, to, unit) +
+                                    " a constants file holds");
+    }
+}
+
+// A name cut to the longest that is read, at a character's start, and
+// marked as cut, for the message that it is too long.
+std::string shortened(std::string_view name) {
+    if (name.size() <= maxConstituentName) {
+        return std::string(name);
+    }
+    std::size_t size = maxConstituentName;
+    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80) {
+        --size;
+    }
+    return std::string(name.substr(0, size)) + "…";
+}
+
+// A constituent's model as a key that two spellings of it share: its
+// Doodson numbers and its nodal terms, whatever their order.
+using ModelKey = std::pair<std::array<int, 7>, std::vector<std::pair<int, double>>>;
+
+ModelKey keyOf(const Constituent& c) {
+    ModelKey key{c.doodson, {}};
+    for (const NodalTerm& t : c.nodal) {
+        key.second.emplace_back(static_cast<int>(t.family), t.power);
+    }
+    std::sort(key.second.begin(), key.second.end());
+    return key;
+}
+
 } // namespace
 
 std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& record) {
+    requireWithin(analysis.meanLevel, -maxMeanLevel, maxMeanLevel, "a mean level", " metres");
+    for (const Harmonic& h : analysis.constants) {
+        requireWithin(h.amplitude, 0, maxAmplitude, h.name + " an amplitude", " metres");
+        requireWithin(h.phase, -maxPhase, maxPhase, h.name + " a phase", " degrees");
+    }
     std::string out = "# Tidora harmonic constants\n";
     if (!record.empty()) {
         const auto [first, last] =
@@ -158,9 +224,17 @@ std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& 
 }
 
 std::variant<Constants, FileError> readConstants(std::string_view text) {
+    if (text.starts_with(utf8Bom)) {
+        text.remove_prefix(utf8Bom.size());
+    }
+    if (text.empty()) {
+        return FileError{1, "the file is empty"};
+    }
     Constants c;
     bool haveMean = false;
-    std::set<std::string, std::less<>> seen;
+    // The constituents given so far by their models, so that two spellings
+    // of one constituent ("M2" and "m2_KV") are caught: the line and name.
+    std::map<ModelKey, std::pair<int, std::string>> seen;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -209,12 +283,20 @@ std::variant<Constants, FileError> readConstants(std::string_view text) {
             if (w.size() != 2 || !number(w[1], c.meanLevel)) {
                 return FileError{lineNumber, "expected 'mean METRES'"};
             }
+            if (std::abs(c.meanLevel) > maxMeanLevel) {
+                return FileError{lineNumber, "mean " + std::string(w[1]) + " is out of range: " +
+                                                 range(-maxMeanLevel, maxMeanLevel, " metres")};
+            }
             haveMean = true;
             continue;
         }
         Harmonic h;
         h.name = std::string(w[0]);
-        if (!constituentNamed(h.name)) {
+        if (const std::string fault = constituentNameFault(h.name); !fault.empty()) {
+            return FileError{lineNumber, "constituent name '" + shortened(h.name) + "' " + fault};
+        }
+        const auto model = constituentNamed(h.name);
+        if (!model) {
             return FileError{lineNumber, "unknown constituent '" + h.name + "'"};
         }
         if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && w[3] != "inferred") ||
@@ -222,8 +304,29 @@ std::variant<Constants, FileError> readConstants(std::string_view text) {
             return FileError{lineNumber, "expected 'NAME AMPLITUDE PHASE', the amplitude in "
                                          "metres (not negative), the phase in degrees"};
         }
-        if (!seen.insert(h.name).second) {
-            return FileError{lineNumber, "constituent '" + h.name + "' given twice"};
+        if (h.amplitude > maxAmplitude) {
+            return FileError{lineNumber,
+                             "amplitude " + std::string(w[1]) + " of " + h.name +
+                                 " is out of range: " + range(0, maxAmplitude, " metres")};
+        }
+        if (std::abs(h.phase) > maxPhase) {
+            return FileError{lineNumber,
+                             "phase " + std::string(w[2]) + " of " + h.name +
+                                 " is out of range: " + range(-maxPhase, maxPhase, " degrees")};
+        }
+        // Phases from 0 to 360 are kept as written, so that their
+        // predictions stay those of the same constants in the table.
+        if (h.phase < 0 || h.phase >= 360) {
+            h.phase = std::fmod(h.phase, 360.0);
+            h.phase += h.phase < 0 ? 360 : 0;
+        }
+        const auto [given, added] = seen.try_emplace(keyOf(*model), lineNumber, h.name);
+        if (!added) {
+            const auto& [firstLine, firstName] = given->second;
+            return FileError{lineNumber,
+                             "constituent '" + h.name + "' given twice, first on line " +
+                                 std::to_string(firstLine) +
+                                 (firstName == h.name ? std::string() : " as '" + firstName + "'")};
         }
         c.harmonics.push_back(h);
     }

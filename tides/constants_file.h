@@ -33,6 +33,15 @@
 
 namespace tides {
 
+// The values a constants file holds, read and written: amplitudes from 0 to
+// maxAmplitude metres (tides on Earth stay well within 20 m), the mean level
+// within maxMeanLevel metres of the datum either way (a datum may lie
+// anywhere between the Dead Sea and a mountain lake), phases within
+// maxPhase degrees either way, read modulo 360.
+constexpr double maxAmplitude = 100;
+constexpr double maxMeanLevel = 10000;
+constexpr double maxPhase = 3600;
+
 struct Constants {
     std::vector<Harmonic> harmonics;
     double meanLevel = 0; // metres above the datum
@@ -41,13 +50,16 @@ struct Constants {
     std::optional<double> latitude, longitude;
 };
 
-// A problem in a file: the line it is on (1 for the first) and what is wrong.
+// A problem in a file: the line it is on (1 for the first; an empty file's
+// fault is on line 1, where an editor opens it) and what is wrong.
 struct FileError {
     int line = 0;
     std::string message;
 };
 
-std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& record);
+// Throws std::invalid_argument when a value is beyond what a constants file
+// holds (see maxAmplitude), so that what it writes always reads back.
+std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& record = {});
 std::variant<Constants, FileError> readConstants(std::string_view text);
 std::variant<std::vector<Sample>, FileError> readHeights(std::string_view csv);
 

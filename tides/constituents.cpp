@@ -191,12 +191,46 @@ struct Token {
     char letter;
 };
 
+// A number in a name, its digits read up to the largest number a name may
+// hold: anything larger comes out as maxConstituentNumber + 1, never
+// overflowing.
+int boundedNumber(std::string_view digits) {
+    int value = 0;
+    for (const char ch : digits) {
+        value = std::min(value * 10 + (ch - '0'), maxConstituentNumber + 1);
+    }
+    return value;
+}
+
+// The sums that some of `terms` add up to (each taken once or not at all),
+// sorted: sums[j] for the first j terms.
+std::vector<std::vector<int>> subsetSums(const std::vector<int>& terms) {
+    std::vector<std::vector<int>> sums{{0}};
+    for (const int term : terms) {
+        const std::vector<int>& last = sums.back();
+        std::vector<int> next = last;
+        for (const int s : last) {
+            next.push_back(s + term);
+        }
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        sums.push_back(std::move(next));
+    }
+    return sums;
+}
+
+bool contains(const std::vector<int>& sorted, int value) {
+    return std::binary_search(sorted.begin(), sorted.end(), value);
+}
+
 // Shallow-water and compound names such as "2MS6", "MKS2", "3MNK9": each
 // letter (with an optional multiplier) names a base constituent; the final
 // number is the species. The leading members add and the trailing ones
 // subtract so that the species comes out, fewest subtractions first; a "K"
-// is K2 or K1, whichever fits. A leading multiplier may also apply to the
-// whole name ("2MS8" = 2 (M2 + S2)).
+// is K2 or K1, whichever fits, K2 preferred for the last K first, then for
+// the one before it, and so on. A leading multiplier may also apply to the
+// whole name ("2MS8" = 2 (M2 + S2)). The name is short and its numbers
+// small (constituentNamed() refuses others), so no sum can overflow.
 std::optional<Constituent> compound(std::string_view name) {
     std::size_t end = name.size();
     while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) {
@@ -205,14 +239,14 @@ std::optional<Constituent> compound(std::string_view name) {
     if (end == 0 || end == name.size()) {
         return std::nullopt;
     }
-    const int species = std::stoi(std::string(name.substr(end)));
+    const int species = boundedNumber(name.substr(end));
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < end;) {
-        int count = 0;
+        const std::size_t from = i;
         while (i < end && std::isdigit(static_cast<unsigned char>(name[i]))) {
-            count = count * 10 + (name[i] - '0');
             ++i;
         }
+        const int count = boundedNumber(name.substr(from, i - from));
         if (i == end || lettersFor(name[i]).empty()) {
             return std::nullopt;
         }
@@ -222,33 +256,45 @@ std::optional<Constituent> compound(std::string_view name) {
     if (tokens.size() < 2) {
         return std::nullopt;
     }
+    // With the signs and the scale set, a K read as K1 instead of K2 takes
+    // its factor off the species. The reading wanted is the first that fits
+    // when the last K's choice counts most: the last K stays K2 if the
+    // earlier ones can still make up the rest, and so on down, each step a
+    // look-up in the sums the earlier K's can take off.
     auto attempt = [&](const std::vector<Token>& ts, int scale) -> std::optional<Constituent> {
         for (std::size_t negatives = 0; negatives < ts.size(); ++negatives) {
-            // Every way of reading the K letters.
-            std::size_t ks = 0;
-            for (const Token& t : ts) {
-                ks += t.letter == 'K';
-            }
-            for (unsigned choice = 0; choice < (1u << ks); ++choice) {
-                std::vector<Member> members;
-                int total = 0;
-                unsigned k = 0;
-                for (std::size_t i = 0; i < ts.size(); ++i) {
-                    auto options = lettersFor(ts[i].letter);
-                    const char* pick = options[0];
-                    if (ts[i].letter == 'K') {
-                        pick = options[(choice >> k++) & 1u];
-                    }
-                    const BaseRow* base = baseNamed(pick);
-                    const int sign = i + negatives >= ts.size() ? -1 : 1;
-                    const int factor = sign * ts[i].count * scale;
-                    total += factor * base->doodson[0];
-                    members.push_back({base, static_cast<double>(factor)});
-                }
-                if (total == species) {
-                    return combine(members);
+            std::vector<int> factors;
+            std::vector<int> kFactors;
+            int allK2 = 0;
+            for (std::size_t i = 0; i < ts.size(); ++i) {
+                const int sign = i + negatives >= ts.size() ? -1 : 1;
+                const int factor = sign * ts[i].count * scale;
+                factors.push_back(factor);
+                allK2 += factor * baseNamed(lettersFor(ts[i].letter)[0])->doodson[0];
+                if (ts[i].letter == 'K') {
+                    kFactors.push_back(factor);
                 }
             }
+            const auto sums = subsetSums(kFactors);
+            int takenOff = allK2 - species;
+            if (!contains(sums.back(), takenOff)) {
+                continue;
+            }
+            std::vector<bool> asK1(kFactors.size(), false);
+            for (std::size_t k = kFactors.size(); k-- > 0;) {
+                if (!contains(sums[k], takenOff)) {
+                    asK1[k] = true;
+                    takenOff -= kFactors[k];
+                }
+            }
+            std::vector<Member> members;
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < ts.size(); ++i) {
+                const auto options = lettersFor(ts[i].letter);
+                const char* pick = ts[i].letter == 'K' && asK1[k++] ? options[1] : options[0];
+                members.push_back({baseNamed(pick), static_cast<double>(factors[i])});
+            }
+            return combine(members);
         }
         return std::nullopt;
     };
@@ -356,6 +402,9 @@ Astronomy astronomyAt(double julianDay) {
 }
 
 std::optional<Constituent> constituentNamed(std::string_view name) {
+    if (!constituentNameFault(name).empty()) {
+        return std::nullopt;
+    }
     std::string upper = canonical(name);
     if (auto it = aliases().find(upper); it != aliases().end()) {
         upper = it->second;
@@ -367,6 +416,24 @@ std::optional<Constituent> constituentNamed(std::string_view name) {
         return c;
     }
     return compound(upper);
+}
+
+std::string constituentNameFault(std::string_view name) {
+    if (name.size() > maxConstituentName) {
+        return "is longer than " + std::to_string(maxConstituentName) + " characters";
+    }
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t from = i;
+        while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) {
+            ++i;
+        }
+        if (boundedNumber(name.substr(from, i - from)) > maxConstituentNumber) {
+            return "holds a number above " + std::to_string(maxConstituentNumber) +
+                   ": no multiple or species of a tide is so large";
+        }
+        i += i == from;
+    }
+    return {};
 }
 
 double speedOf(const Constituent& c) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +44,21 @@ struct Constituent {
     std::vector<NodalTerm> nodal; // empty: f = 1, u = 0
 };
 
+// The longest name read, and the largest number (a letter's multiple or the
+// species) in a compound name: the shipped data's longest names have 7
+// characters and numbers up to 12.
+constexpr std::size_t maxConstituentName = 16;
+constexpr int maxConstituentNumber = 99;
+
 // The model for a constituent name as the data spells it (any case, Greek
 // letters written out or abbreviated, an agency suffix such as "_KV"), or
 // nothing when the engine has no model for it.
 std::optional<Constituent> constituentNamed(std::string_view name);
+
+// Why a name is beyond what constituentNamed() reads at all (longer than
+// maxConstituentName, or a number in it above maxConstituentNumber), as a
+// phrase to follow the name; empty when it is not.
+std::string constituentNameFault(std::string_view name);
 
 // Degrees per hour.
 double speedOf(const Constituent& c);

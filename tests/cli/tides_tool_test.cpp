@@ -486,3 +486,65 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
 }
 
 } // namespace
+
+namespace {
+
+// The faults of a constants file that once crashed the tool, hung it, or
+// predicted from nonsense: each is one line naming the file and its line,
+// exit status 2. A record whose analysis no constants file can hold is
+// refused too, and nothing of it is written.
+TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray huge = "time,height_m\n";
+    for (int hour = 0; hour < 48; ++hour) {
+        huge += QStringLiteral("2026-01-%1T%2:00Z,1e60\n")
+                    .arg(1 + hour / 24, 2, 10, QLatin1Char('0'))
+                    .arg(hour % 24, 2, 10, QLatin1Char('0'))
+                    .toLatin1();
+    }
+    const struct {
+        const char* option;
+        QByteArray bytes;
+        const char* fault;
+    } bad[] = {
+        {"--constants", "mean 1\nMS99999999999 0.1 0\n",
+         "bad:2: constituent name 'MS99999999999' holds a number above 99"},
+        {"--constants", "mean 1\nKKKKKKKKKKKKKKKKKKKKKKKK2 0.1 0\n",
+         "bad:2: constituent name 'KKKKKKKKKKKKKKKK…' is longer than 16 characters"},
+        {"--constants", "mean 1\nm2 0.5 100\nM2 0.4 10\n",
+         "bad:3: constituent 'M2' given twice, first on line 2 as 'm2'"},
+        {"--constants", "mean 1\nM2_KV 0.5 100\nM2 0.4 10\n",
+         "bad:3: constituent 'M2' given twice"},
+        {"--constants", "mean 1\nM2 1e300 0\n", "bad:2: amplitude 1e300 of M2 is out of range"},
+        {"--constants", "mean 1e308\nM2 1 0\n", "bad:1: mean 1e308 is out of range"},
+        {"--constants", "mean 1\nM2 1 1e300\n", "bad:2: phase 1e300 of M2 is out of range"},
+        {"--constants", "", "bad:1: the file is empty"},
+        {"--analyse", huge, "bad: "},
+    };
+    for (const auto& b : bad) {
+        const QString file = dir.filePath(QStringLiteral("bad"));
+        WriteFile(file, b.bytes);
+        QStringList arguments = {b.option, file};
+        if (QByteArray(b.option) == "--constants") {
+            arguments << "--date"
+                      << "2026-01-01";
+        }
+        const TRun run = RunTides(arguments);
+        EXPECT_EQ(run.Status, 2) << b.fault;
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+        const QList<QByteArray> err = Lines(run.Err);
+        ASSERT_EQ(err.size(), 1) << run.Err.toStdString();
+        EXPECT_TRUE(err[0].contains(QByteArray(b.fault))) << err[0].toStdString();
+    }
+
+    // A byte order mark, as an editor may put before the first line.
+    const QString marked = dir.filePath(QStringLiteral("marked.txt"));
+    WriteFile(marked, "\xEF\xBB\xBF"
+                      "convention yearly\nmean 1\nM2 1 0\n");
+    const TRun run = RunTides({"--constants", marked, "--date", "2026-01-01"});
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith("marked (file:")) << run.Out.toStdString();
+}
+
+} // namespace

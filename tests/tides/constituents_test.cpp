@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -173,6 +174,10 @@ TEST(Constituents, CompoundNamesAddUpToTheirSpecies) {
         {"2SNMK2", {{"S2", 2}, {"N2", 1}, {"M2", -1}, {"K2", -1}}},
         {"3MP5", {{"M2", 3}, {"P1", -1}}},
         {"KP1", {{"K2", 1}, {"P1", -1}}},
+        {"2KMSN2", {{"K2", 2}, {"M2", 1}, {"S2", -1}, {"N2", -1}}},
+        // Of the readings that fit, the one that keeps K2 for the last K.
+        {"KKK4", {{"K1", 2}, {"K2", 1}}},
+        {"KKKKKKKKKKKKKK2", {{"K1", 10}, {"K2", -4}}},
     };
     const tides::Astronomy a = tides::astronomyAt(2461000.25);
     for (const auto& [name, members] : cases) {
@@ -192,6 +197,31 @@ TEST(Constituents, CompoundNamesAddUpToTheirSpecies) {
         EXPECT_NEAR(std::remainder(tides::argumentOf(*c, a) - v, 360.0), 0.0, 1e-6);
         EXPECT_NEAR(tides::nodalOf(*c, a).u, u, 1e-9);
         EXPECT_NEAR(tides::nodalOf(*c, a).f, f, 1e-12);
+    }
+}
+
+// Names no data holds: too long, or with multiples or a species no tide has.
+// Each is refused at once, with the reason, and without reading the letters
+// (24 K's took minutes when every reading of them was tried).
+TEST(Constituents, NamesBeyondTheLimitsAreRefusedWithTheirReason) {
+    const std::pair<std::string, const char*> refused[] = {
+        {"MS99999999999", "holds a number above 99"},
+        {"99999999999MS2", "holds a number above 99"},
+        {"2000000000M2000000000S2", "is longer than 16 characters"},
+        {"M100S2", "holds a number above 99"},
+        {"MS100", "holds a number above 99"},
+        {std::string(24, 'K') + "2", "is longer than 16 characters"},
+        {std::string(33, 'K') + "2", "is longer than 16 characters"},
+        {std::string(16, 'K') + "2", "is longer than 16 characters"},
+    };
+    for (const auto& [name, reason] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(tides::constituentNamed(name).has_value());
+        EXPECT_NE(tides::constituentNameFault(name).find(reason), std::string::npos)
+            << tides::constituentNameFault(name);
+    }
+    for (const char* name : {"M2", "2MS2K2", "4MSL12", "MKL2S2", "99M99S99", "QQ7"}) {
+        EXPECT_EQ(tides::constituentNameFault(name), "") << name;
     }
 }
 
