@@ -119,6 +119,7 @@ TEST(Analysis, RecordsThatCannotBeAnalysedAreRefused) {
 } // namespace
 
 #include "constants_file.h"
+#include "heights_record.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST(ConstantsFile, WrittenConstantsReadBackPredictTheSame) {
     const tides::Predictor p(bay, bayDatum, tides::NodalConvention::Yearly);
     const auto samples = record(p, jan2026, jan2026 + 40 * 86400, 3600);
     const auto analysis = tides::analyse(samples, tides::NodalConvention::Yearly);
-    const std::string text = tides::writeConstants(analysis, samples);
+    const std::string text = tides::writeConstants(analysis);
     const auto read = tides::readConstants(text);
     ASSERT_TRUE(std::holds_alternative<tides::Constants>(read)) << text;
     const auto& c = std::get<tides::Constants>(read);
