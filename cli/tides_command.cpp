@@ -46,7 +46,8 @@ constexpr TOptionSpec kTidesOptions[] = {
      "distances."},
     {"analyse", "FILE",
      "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
-     "--hourly --format csv writes it; any spacing, gaps allowed): prints the constants."},
+     "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
+     "standard input): prints the constants."},
     {"constants", "FILE",
      "Predict from a constants file that --analyse wrote, instead of a --station."},
 };
