@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -276,7 +277,7 @@ private:
 // The analysis of a record of heights, read as it streams in: each height
 // goes into the analysis as its line is read, so that neither the file nor
 // its rows are held in memory.
-TStep<tides::Analysis> AnalyseFile(const QString& path) {
+TStep<tides::Analysis> StreamAnalysis(const QString& path) {
     TRecordFile file;
     if (const QString fault = file.Open(path); !fault.isEmpty()) {
         return TStep<tides::Analysis>::Fail(fault);
@@ -316,6 +317,17 @@ TStep<tides::Analysis> AnalyseFile(const QString& path) {
     } catch (const std::invalid_argument& e) {
         return TStep<tides::Analysis>::Fail(
             QStringLiteral("%1: %2").arg(path, QString::fromUtf8(e.what())));
+    }
+}
+
+// The same, a record too long for the memory there is (8 bytes a height)
+// refused with a message rather than ended by the exception.
+TStep<tides::Analysis> AnalyseFile(const QString& path) {
+    try {
+        return StreamAnalysis(path);
+    } catch (const std::bad_alloc&) {
+        return TStep<tides::Analysis>::Fail(
+            QStringLiteral("%1: too many heights for the memory available").arg(path));
     }
 }
 
