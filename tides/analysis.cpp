@@ -70,9 +70,9 @@ constexpr double separable = 0.1;
 // heights comes into it several times over.
 constexpr double wellDetermined = 0.2;
 
-// Solves the symmetric positive definite system a x = b (n x n, row major)
-// by Cholesky's method; false when it is not positive definite. On success
-// `a` holds the factor L in its lower triangle.
+// Factors the symmetric positive definite matrix a (n x n, row major) as
+// L L' by Cholesky's method, L into its lower triangle; false when it is not
+// positive definite.
 bool factor(std::vector<double>& a, std::size_t n) {
     for (std::size_t j = 0; j < n; ++j) {
         double diagonal = a[j * n + j];
@@ -95,6 +95,7 @@ bool factor(std::vector<double>& a, std::size_t n) {
     return true;
 }
 
+// Solves a x = b for such a matrix, x into b; false as factor().
 bool solve(std::vector<double> a, std::vector<double>& b, std::size_t n) {
     if (!factor(a, n)) {
         return false;

@@ -85,7 +85,9 @@ TEST(Analysis, GapsAndUnevenSpacingDoNotMatter) {
         holed.push_back(samples[i]);
     }
     std::reverse(holed.begin(), holed.end());
-    expectConstants(tides::analyse(holed), 0.001, 0.5);
+    const auto a = tides::analyse(holed);
+    expectConstants(a, 0.001, 0.5);
+    EXPECT_TRUE(a.warnings.empty());
 }
 
 // A month cannot tell K1 from P1 nor S2 from K2: those are inferred from
@@ -98,6 +100,8 @@ TEST(Analysis, AShortRecordInfersWhatItCannotSeparate) {
         EXPECT_NE(std::find(a.inferred.begin(), a.inferred.end(), name), a.inferred.end()) << name;
     }
     EXPECT_EQ(found.count("SA"), 0u);
+    // What a month's span cannot tell apart is no surprise to warn of.
+    EXPECT_TRUE(a.warnings.empty());
     EXPECT_NEAR(found.at("M2").amplitude, 0.62, 0.02);
     EXPECT_NEAR(std::remainder(found.at("M2").phase - 210.0, 360.0), 0.0, 2.0);
     EXPECT_NEAR(found.at("P1").amplitude / found.at("K1").amplitude, 0.331, 1e-9);
