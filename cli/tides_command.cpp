@@ -6,13 +6,23 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis.h"
 #include "constants_file.h"
 #include "coordinates.h"
+#include "heights_record.h"
 #include "station_data.h"
 #include "station_search.h"
 #include "tidora_tides.h"
@@ -37,7 +47,8 @@ constexpr TOptionSpec kTidesOptions[] = {
      "distances."},
     {"analyse", "FILE",
      "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
-     "--hourly --format csv writes it; any spacing, gaps allowed): prints the constants."},
+     "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
+     "standard input): prints the constants."},
     {"constants", "FILE",
      "Predict from a constants file that --analyse wrote, instead of a --station."},
 };
@@ -152,6 +163,172 @@ QString FileFault(const QString& path, const tides::FileError& fault) {
         .arg(path)
         .arg(fault.line)
         .arg(QString::fromStdString(fault.message));
+}
+
+// A record of heights opened for reading: a regular file or a pipe (a FIFO,
+// or standard input as "-"), nothing else. A FIFO is opened without waiting
+// for a writer, so that one nobody writes to ends the read at once instead
+// of hanging in open().
+class TRecordFile {
+public:
+    TRecordFile() = default;
+    TRecordFile(const TRecordFile&) = delete;
+    TRecordFile& operator=(const TRecordFile&) = delete;
+    ~TRecordFile() {
+        if (Descriptor > 2) {
+            ::close(Descriptor);
+        }
+    }
+
+    // The message of why it cannot be read, or an empty one.
+    QString Open(const QString& path) {
+        if (path == QStringLiteral("-")) {
+            Descriptor = 0;
+        } else {
+            do {
+                Descriptor = ::open(QFile::encodeName(path).constData(),
+                                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            } while (Descriptor < 0 && errno == EINTR);
+            if (Descriptor < 0) {
+                return QStringLiteral("cannot read %1: %2")
+                    .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
+            }
+        }
+        struct stat status {};
+        if (::fstat(Descriptor, &status) != 0) {
+            return QStringLiteral("cannot read %1: %2")
+                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (S_ISDIR(status.st_mode)) {
+            return QStringLiteral("%1: a folder, not a file").arg(path);
+        }
+        if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+            return QStringLiteral("%1: not a regular file or a pipe").arg(path);
+        }
+        Pipe = S_ISFIFO(status.st_mode);
+        Size = S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
+        // Read from now on waiting for data: a FIFO's writer may be slow.
+        const int flags = ::fcntl(Descriptor, F_GETFL);
+        if (flags >= 0 && (flags & O_NONBLOCK) != 0 && path != QStringLiteral("-")) {
+            ::fcntl(Descriptor, F_SETFL, flags & ~O_NONBLOCK);
+        }
+        return {};
+    }
+
+    // Bytes read into `buffer`: 0 at the end, -1 on an error (errno set).
+    ssize_t Read(char* buffer, std::size_t size) const {
+        ssize_t got = 0;
+        do {
+            got = ::read(Descriptor, buffer, size);
+        } while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+    bool Pipe = false;
+    std::int64_t Size = 0; // a regular file's, for the progress line
+private:
+    int Descriptor = -1;
+};
+
+// How far a long read has come, on stderr when it is a terminal (twice a
+// second at most; nothing at all for a file read in a moment, and nothing in
+// a pipe or a log).
+class TProgress {
+public:
+    TProgress(const QString& path, std::int64_t size)
+        : Path(path.toUtf8()), Size(size), Shown(isatty(2) == 1),
+          Next(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
+    ~TProgress() {
+        if (Printed) {
+            std::fputs("\r\033[K", stderr);
+            std::fflush(stderr);
+        }
+    }
+    void Update(std::int64_t bytes, std::size_t heights) {
+        if (!Shown) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now < Next) {
+            return;
+        }
+        Next = now + std::chrono::milliseconds(500);
+        Printed = true;
+        const double megabytes = static_cast<double>(bytes) / 1e6;
+        if (Size > 0) {
+            std::fprintf(stderr, "\r%s: %.0f of %.0f MB read, %zu heights (%.0f%%)\033[K",
+                         Path.constData(), megabytes, static_cast<double>(Size) / 1e6, heights,
+                         100.0 * static_cast<double>(bytes) / static_cast<double>(Size));
+        } else {
+            std::fprintf(stderr, "\r%s: %.0f MB read, %zu heights\033[K", Path.constData(),
+                         megabytes, heights);
+        }
+        std::fflush(stderr);
+    }
+
+private:
+    QByteArray Path;
+    std::int64_t Size;
+    bool Shown;
+    bool Printed = false;
+    std::chrono::steady_clock::time_point Next;
+};
+
+// The analysis of a record of heights, read as it streams in: each height
+// goes into the analysis as its line is read, so that neither the file nor
+// its rows are held in memory.
+TStep<tides::Analysis> StreamAnalysis(const QString& path) {
+    TRecordFile file;
+    if (const QString fault = file.Open(path); !fault.isEmpty()) {
+        return TStep<tides::Analysis>::Fail(fault);
+    }
+    tides::HeightsReader heights;
+    tides::Analyser analyser(tides::NodalConvention::Yearly);
+    const auto take = [&](const tides::Sample& s) { analyser.add(s); };
+    TProgress progress(path, file.Size);
+    std::vector<char> buffer(1 << 16);
+    std::int64_t total = 0;
+    while (true) {
+        const ssize_t got = file.Read(buffer.data(), buffer.size());
+        if (got < 0) {
+            return TStep<tides::Analysis>::Fail(
+                QStringLiteral("cannot read %1: %2")
+                    .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (got == 0) {
+            break;
+        }
+        total += got;
+        if (const auto fault = heights.feed(
+                std::string_view(buffer.data(), static_cast<std::size_t>(got)), take)) {
+            return TStep<tides::Analysis>::Fail(FileFault(path, *fault));
+        }
+        progress.Update(total, analyser.size());
+    }
+    if (total == 0 && file.Pipe) {
+        return TStep<tides::Analysis>::Fail(
+            QStringLiteral("%1: nothing to read (no program writes to the pipe)").arg(path));
+    }
+    if (const auto fault = heights.finish(take)) {
+        return TStep<tides::Analysis>::Fail(FileFault(path, *fault));
+    }
+    try {
+        return analyser.finish();
+    } catch (const std::invalid_argument& e) {
+        return TStep<tides::Analysis>::Fail(
+            QStringLiteral("%1: %2").arg(path, QString::fromUtf8(e.what())));
+    }
+}
+
+// The same, a record too long for the memory there is (8 bytes a height)
+// refused with a message rather than ended by the exception.
+TStep<tides::Analysis> AnalyseFile(const QString& path) {
+    try {
+        return StreamAnalysis(path);
+    } catch (const std::bad_alloc&) {
+        return TStep<tides::Analysis>::Fail(
+            QStringLiteral("%1: too many heights for the memory available").arg(path));
+    }
 }
 
 // The harbour of a constants file, and its predictor into the request. A
@@ -275,23 +452,15 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         return TTidesCommand::Run(request);
     }
     if (reader.IsSet("analyse")) {
-        const QString path = reader.Value("analyse");
-        const TStep<QByteArray> text = ReadWholeFile(path);
-        if (!text) {
-            return TTidesCommand::Ended(reader.Fail(text.Error()));
+        const TStep<tides::Analysis> analysis = AnalyseFile(reader.Value("analyse"));
+        if (!analysis) {
+            return TTidesCommand::Ended(reader.Fail(analysis.Error()));
         }
-        const auto heights = tides::readHeights(std::string_view(text->constData(), text->size()));
-        if (const auto* fault = std::get_if<tides::FileError>(&heights)) {
-            return TTidesCommand::Ended(reader.Fail(FileFault(path, *fault)));
-        }
-        const auto& record = std::get<std::vector<tides::Sample>>(heights);
-        try {
-            request.Mode = TTidesMode::Analyse;
-            request.AnalysisText = tides::writeConstants(
-                tides::analyse(record, tides::NodalConvention::Yearly), record);
-        } catch (const std::invalid_argument& e) {
-            return TTidesCommand::Ended(
-                reader.Fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(e.what()))));
+        request.Mode = TTidesMode::Analyse;
+        request.AnalysisText = tides::writeConstants(*analysis);
+        for (const std::string& warning : analysis->warnings) {
+            request.AnalysisWarnings.append(reader.Value("analyse") + QStringLiteral(": ") +
+                                            QString::fromStdString(warning));
         }
         return TTidesCommand::Run(request);
     }

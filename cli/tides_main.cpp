@@ -27,6 +27,9 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    for (const QString& warning : command.Request.AnalysisWarnings) {
+        std::fprintf(stderr, "tidora-tides: warning: %s\n", warning.toUtf8().constData());
+    }
     const std::string text = WriteTides(command.Request);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {

@@ -30,9 +30,11 @@ struct TTidesRequest {
     std::shared_ptr<const tides::Station> OwnStation;
     std::shared_ptr<const tides::Predictor> OwnPredictor;
     std::string AnalysisText; // Analyse: the constants file to print
-    QString ListText;                        // List: empty for every station
-    bool JapaneseFirst = false;              // List: the user's language is Japanese
-    double Latitude = 0;                     // Near
+    // Analyse: what the record could not support, a line each for stderr.
+    QStringList AnalysisWarnings;
+    QString ListText;           // List: empty for every station
+    bool JapaneseFirst = false; // List: the user's language is Japanese
+    double Latitude = 0;        // Near
     double Longitude = 0;
     QDate First; // first date, inclusive
     QDate Last;  // last date, inclusive

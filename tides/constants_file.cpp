@@ -86,65 +86,6 @@ bool number(std::string_view text, double& value) {
            std::isfinite(value);
 }
 
-bool digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
-    if (at + count > text.size()) {
-        return false;
-    }
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-// "YYYY-MM-DDTHH:MM[:SS](Z|+HH:MM|-HH:MM)", a space allowed for the T.
-bool isoTime(std::string_view text, Instant& t) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!digits(text, 0, 4, year) || text.size() < 16 || text[4] != '-' ||
-        !digits(text, 5, 2, month) || text[7] != '-' || !digits(text, 8, 2, day) ||
-        (text[10] != 'T' && text[10] != ' ') || !digits(text, 11, 2, hour) || text[13] != ':' ||
-        !digits(text, 14, 2, minute)) {
-        return false;
-    }
-    std::size_t at = 16;
-    if (at < text.size() && text[at] == ':') {
-        if (!digits(text, at + 1, 2, second)) {
-            return false;
-        }
-        at += 3;
-    }
-    int offset = 0;
-    if (at + 1 == text.size() && text[at] == 'Z') {
-        at += 1;
-    } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
-               text[at + 3] == ':') {
-        int hours = 0, minutes = 0;
-        if (!digits(text, at + 1, 2, hours) || !digits(text, at + 4, 2, minutes) || hours > 18 ||
-            minutes > 59) {
-            return false;
-        }
-        offset = (text[at] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
-        at += 6;
-    } else {
-        return false; // a clock time without its offset is ambiguous
-    }
-    if (at != text.size()) {
-        return false;
-    }
-    using namespace std::chrono;
-    const year_month_day date{std::chrono::year{year},
-                              std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
-        return false;
-    }
-    t = sys_days{date} + hours{hour} + minutes{minute} + seconds{second} - seconds{offset};
-    return true;
-}
-
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 
 // "FROM to TO UNIT", for the messages of values out of range.
@@ -191,19 +132,16 @@ ModelKey keyOf(const Constituent& c) {
 
 } // namespace
 
-std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& record) {
+std::string writeConstants(const Analysis& analysis) {
     requireWithin(analysis.meanLevel, -maxMeanLevel, maxMeanLevel, "a mean level", " metres");
     for (const Harmonic& h : analysis.constants) {
         requireWithin(h.amplitude, 0, maxAmplitude, h.name + " an amplitude", " metres");
         requireWithin(h.phase, -maxPhase, maxPhase, h.name + " a phase", " degrees");
     }
     std::string out = "# Tidora harmonic constants\n";
-    if (!record.empty()) {
-        const auto [first, last] =
-            std::minmax_element(record.begin(), record.end(),
-                                [](const Sample& a, const Sample& b) { return a.time < b.time; });
-        out += "# analysed from " + std::to_string(record.size()) + " heights, " +
-               isoUtc(first->time) + " to " + isoUtc(last->time) + "; residual " +
+    if (analysis.samples > 0) {
+        out += "# analysed from " + std::to_string(analysis.samples) + " heights, " +
+               isoUtc(analysis.first) + " to " + isoUtc(analysis.last) + "; residual " +
                fixed(analysis.residualRms, 4) + " m RMS\n";
     }
     out += "# optional: harbour NAME, zone ZONE (e.g. Asia/Tokyo), latitude DEGREES,\n"
@@ -337,49 +275,6 @@ std::variant<Constants, FileError> readConstants(std::string_view text) {
         return FileError{lineNumber, "no constituents"};
     }
     return c;
-}
-
-std::variant<std::vector<Sample>, FileError> readHeights(std::string_view csv) {
-    std::vector<Sample> samples;
-    int lineNumber = 0;
-    bool header = true;
-    while (!csv.empty()) {
-        ++lineNumber;
-        const std::size_t end = csv.find('\n');
-        std::string_view line = trim(csv.substr(0, end));
-        csv.remove_prefix(end == std::string_view::npos ? csv.size() : end + 1);
-        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) {
-            line.remove_prefix(3);
-        }
-        if (line.empty()) {
-            continue;
-        }
-        const std::size_t comma = line.find(',');
-        const std::string_view first = trim(line.substr(0, comma));
-        std::string_view second =
-            comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
-        second = trim(second.substr(0, second.find(',')));
-        if (header) {
-            header = false;
-            if (first != "time" || second != "height_m") {
-                return FileError{lineNumber, "expected the header 'time,height_m'"};
-            }
-            continue;
-        }
-        Sample s;
-        if (!isoTime(first, s.time)) {
-            return FileError{lineNumber, "expected a time with its offset from UTC, such as "
-                                         "2026-01-01T09:00+09:00 or 2026-01-01T00:00Z"};
-        }
-        if (!number(second, s.height)) {
-            return FileError{lineNumber, "expected a height in metres"};
-        }
-        samples.push_back(s);
-    }
-    if (header) {
-        return FileError{lineNumber + (lineNumber == 0), "the file is empty"};
-    }
-    return samples;
 }
 
 } // namespace tides

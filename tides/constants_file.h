@@ -1,5 +1,6 @@
-// Harmonic constants as a text file, and records of heights as CSV: what
-// `tidora-tides --analyse` reads and writes and `--constants` reads back.
+// Harmonic constants as a text file: what `tidora-tides --analyse` writes
+// and `--constants` reads back (the records it reads are in
+// heights_record.h).
 //
 // A constants file, one item a line; blank lines and lines starting with
 // '#' are comments:
@@ -15,11 +16,6 @@
 //   zone ZONE                        its IANA time zone, e.g. Asia/Tokyo
 //   latitude DEGREES, longitude DEGREES   its position (north, east)
 //   datum TEXT                       what the heights are measured from
-//
-// A record of heights: CSV with the header `time,height_m` (more columns
-// after these are ignored), one height a line; times in ISO 8601 with an
-// offset or Z ("2026-01-01T09:00+09:00", "2026-01-01T00:00:00Z"), heights
-// in metres above any fixed datum.
 #pragma once
 
 #include "analysis.h"
@@ -59,8 +55,7 @@ struct FileError {
 
 // Throws std::invalid_argument when a value is beyond what a constants file
 // holds (see maxAmplitude), so that what it writes always reads back.
-std::string writeConstants(const Analysis& analysis, const std::vector<Sample>& record = {});
+std::string writeConstants(const Analysis& analysis);
 std::variant<Constants, FileError> readConstants(std::string_view text);
-std::variant<std::vector<Sample>, FileError> readHeights(std::string_view csv);
 
 } // namespace tides

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "run_tool.h"
 #include "text_cells.h"
 
@@ -467,6 +469,13 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
         {"--analyse", "when,level\n", ":1: expected the header"},
         {"--analyse", "time,height_m\n2026-01-01T00:00Z,1\n2026-01-01T01:00Z,1.1\n",
          ": the record is too short"},
+        // Heights no water level has, and a line too long to be a row.
+        {"--analyse", "time,height_m\n2026-01-01T00:00Z,1\n2026-01-01T01:00Z,1e60\n",
+         ":3: expected a height"},
+        {"--analyse", "time,height_m\n2026-01-01T00:00Z,inf\n", ":2: expected a height"},
+        {"--analyse", "time,height_m\n2026-01-01T00:00Z,1\n2026-01-01T01:00Z,nan\n",
+         ":3: expected a height"},
+        {"--analyse", "time,height_m\n" + QByteArray(1 << 20, '0') + "\n", ":2: line too long"},
         {"--constants", "mean 1\nM2 0.5 10\nQQ7 1 1\n", ":3: unknown constituent 'QQ7'"},
         {"--constants", "M2 0.5 10\n", ":1: no 'mean' line"},
     };
@@ -483,6 +492,101 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
     const TRun missing = RunTides({"--analyse", dir.filePath(QStringLiteral("none.csv"))});
     EXPECT_EQ(missing.Status, 2);
     EXPECT_TRUE(missing.Err.contains("cannot read"));
+}
+
+// A run that is given up after `seconds`, Status -1 then; `input` is its
+// standard input.
+TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QStringLiteral(TIDORA_TIDES_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    TRun run;
+    if (process.waitForFinished(seconds * 1000) && process.exitStatus() == QProcess::NormalExit) {
+        run.Status = process.exitCode();
+    } else {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+// A record is read from a regular file or a pipe only: a device is refused at
+// once, a FIFO nobody writes to ends the read instead of waiting for a
+// writer, and standard input is read as "-".
+TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* fault;
+    } refused[] = {
+        {QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"},
+        {fifo, ": nothing to read (no program writes to the pipe)"},
+        {dir.path(), ": a folder, not a file"},
+    };
+    for (const auto& r : refused) {
+        const TRun run = RunTidesFor({"--analyse", r.path}, 20);
+        EXPECT_EQ(run.Status, 2) << r.fault;
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_TRUE(run.Err.contains(r.fault)) << run.Err.toStdString();
+    }
+
+    const TRun hourly = RunTides({"--station", "jma/TK", "--from", "2026-03-01", "--to",
+                                  "2026-03-30", "--hourly", "--format", "csv"});
+    ASSERT_EQ(hourly.Status, 0);
+    const TRun piped = RunTidesFor({"--analyse", "-"}, 60, hourly.Out);
+    EXPECT_EQ(piped.Status, 0) << piped.Err.toStdString();
+    EXPECT_TRUE(piped.Out.contains("# analysed from 720 heights")) << piped.Out.toStdString();
+    // Not a terminal: no progress, and a record without gaps warns of nothing.
+    EXPECT_TRUE(piped.Err.isEmpty()) << piped.Err.toStdString();
+}
+
+// Tokyo's hourly heights for the first weeks of January and July: the span
+// of half a year would admit constituents that two weeks cannot tell apart.
+// Those are left out or inferred with a warning, and the constants found
+// predict the station's high and low waters in those weeks.
+TEST(TidesTool, AnalyseAcrossALongGapKeepsToWhatTheSamplesShow) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList weeks[] = {{"--from", "2026-01-01", "--to", "2026-01-07"},
+                                 {"--from", "2026-07-01", "--to", "2026-07-07"}};
+    QByteArray record = "time,height_m\n";
+    for (const QStringList& week : weeks) {
+        const TRun hourly =
+            RunTides(QStringList{"--station", "jma/TK", "--hourly", "--format", "csv"} + week);
+        ASSERT_EQ(hourly.Status, 0);
+        record += hourly.Out.mid(hourly.Out.indexOf('\n') + 1);
+    }
+    const QString path = dir.filePath(QStringLiteral("gap.csv"));
+    WriteFile(path, record);
+    const TRun analysed = RunTides({"--analyse", path});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
+    EXPECT_TRUE(analysed.Err.contains("warning: " + QFile::encodeName(path) + ": ") &&
+                analysed.Err.contains("K2 and P1 are inferred") &&
+                analysed.Err.contains("SSA, MM, MSF"))
+        << analysed.Err.toStdString();
+    EXPECT_FALSE(analysed.Out.contains("\nSSA ")) << analysed.Out.toStdString();
+    const QString constants = dir.filePath(QStringLiteral("tokyo.txt"));
+    WriteFile(constants, analysed.Out + "zone Asia/Tokyo\n");
+
+    for (const QStringList& week : weeks) {
+        const QStringList csv = week + QStringList{"--format", "csv"};
+        const QList<QByteArray> mine =
+            Lines(RunTides(QStringList{"--constants", constants} + csv).Out);
+        const QList<QByteArray> theirs =
+            Lines(RunTides(QStringList{"--station", "jma/TK"} + csv).Out);
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (qsizetype i = 1; i < mine.size(); ++i) {
+            const QList<QByteArray> a = mine[i].split(','), b = theirs[i].split(',');
+            EXPECT_EQ(a[1], b[1]);
+            EXPECT_NEAR(a[2].toDouble(), b[2].toDouble(), 0.11) << theirs[i].toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -520,7 +624,7 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
         {"--constants", "mean 1e308\nM2 1 0\n", "bad:1: mean 1e308 is out of range"},
         {"--constants", "mean 1\nM2 1 1e300\n", "bad:2: phase 1e300 of M2 is out of range"},
         {"--constants", "", "bad:1: the file is empty"},
-        {"--analyse", huge, "bad: "},
+        {"--analyse", huge, "bad:2: expected a height in metres"},
     };
     for (const auto& b : bad) {
         const QString file = dir.filePath(QStringLiteral("bad"));

@@ -68,6 +68,7 @@ TEST(Analysis, AYearOfHourlyHeightsGivesItsConstantsBack) {
         expectConstants(a, 0.001, 0.5);
         EXPECT_LT(a.residualRms, 0.002);
         EXPECT_TRUE(a.inferred.empty());
+        EXPECT_TRUE(a.warnings.empty());
     }
 }
 
@@ -84,7 +85,9 @@ TEST(Analysis, GapsAndUnevenSpacingDoNotMatter) {
         holed.push_back(samples[i]);
     }
     std::reverse(holed.begin(), holed.end());
-    expectConstants(tides::analyse(holed), 0.001, 0.5);
+    const auto a = tides::analyse(holed);
+    expectConstants(a, 0.001, 0.5);
+    EXPECT_TRUE(a.warnings.empty());
 }
 
 // A month cannot tell K1 from P1 nor S2 from K2: those are inferred from
@@ -97,9 +100,43 @@ TEST(Analysis, AShortRecordInfersWhatItCannotSeparate) {
         EXPECT_NE(std::find(a.inferred.begin(), a.inferred.end(), name), a.inferred.end()) << name;
     }
     EXPECT_EQ(found.count("SA"), 0u);
+    // What a month's span cannot tell apart is no surprise to warn of.
+    EXPECT_TRUE(a.warnings.empty());
     EXPECT_NEAR(found.at("M2").amplitude, 0.62, 0.02);
     EXPECT_NEAR(std::remainder(found.at("M2").phase - 210.0, 360.0), 0.0, 2.0);
     EXPECT_NEAR(found.at("P1").amplitude / found.at("K1").amplitude, 0.331, 1e-9);
+}
+
+// A week in January and a week in July span half a year, long enough by
+// the span alone to tell K2 from S2, P1 from K1 and SSA from the mean level;
+// but the samples of the two weeks cannot, nor MSF from the mean: those are
+// inferred or left out with a warning, and the rest predicts the weeks.
+TEST(Analysis, ConstituentsAGapMakesLookAlikeAreNotFitted) {
+    const tides::Predictor p(bay, bayDatum, tides::NodalConvention::Yearly);
+    const std::int64_t july2026 = jan2026 + 181 * 86400;
+    auto samples = record(p, jan2026, jan2026 + 7 * 86400, 3600);
+    const auto summer = record(p, july2026, july2026 + 7 * 86400, 3600);
+    samples.insert(samples.end(), summer.begin(), summer.end());
+    const auto a = tides::analyse(samples, tides::NodalConvention::Yearly);
+
+    const auto found = byName(a.constants);
+    for (const char* name : {"SSA", "MSF", "SA"}) {
+        EXPECT_EQ(found.count(name), 0u) << name;
+    }
+    for (const char* name : {"P1", "K2"}) {
+        EXPECT_NE(std::find(a.inferred.begin(), a.inferred.end(), name), a.inferred.end()) << name;
+    }
+    ASSERT_FALSE(a.warnings.empty());
+    EXPECT_NE(a.warnings.front().find("SSA"), std::string::npos) << a.warnings.front();
+    EXPECT_NEAR(found.at("M2").amplitude, 0.62, 0.03);
+    EXPECT_NEAR(found.at("K1").amplitude, 0.24, 0.03);
+    EXPECT_NEAR(a.meanLevel, bayDatum, 0.03);
+    // The seasonal level, which two weeks cannot give, is all that is
+    // missing from the heights of those weeks.
+    const tides::Predictor fitted(a.constants, a.meanLevel, a.convention);
+    for (const tides::Sample& s : samples) {
+        EXPECT_NEAR(fitted.heightAt(s.time), s.height, 0.12);
+    }
 }
 
 TEST(Analysis, RecordsThatCannotBeAnalysedAreRefused) {
@@ -119,6 +156,7 @@ TEST(Analysis, RecordsThatCannotBeAnalysedAreRefused) {
 } // namespace
 
 #include "constants_file.h"
+#include "heights_record.h"
 
 namespace {
 
@@ -127,7 +165,7 @@ TEST(ConstantsFile, WrittenConstantsReadBackPredictTheSame) {
     const tides::Predictor p(bay, bayDatum, tides::NodalConvention::Yearly);
     const auto samples = record(p, jan2026, jan2026 + 40 * 86400, 3600);
     const auto analysis = tides::analyse(samples, tides::NodalConvention::Yearly);
-    const std::string text = tides::writeConstants(analysis, samples);
+    const std::string text = tides::writeConstants(analysis);
     const auto read = tides::readConstants(text);
     ASSERT_TRUE(std::holds_alternative<tides::Constants>(read)) << text;
     const auto& c = std::get<tides::Constants>(read);
@@ -186,6 +224,54 @@ TEST(ConstantsFile, HeightsAreReadFromCsvInAnyClock) {
         const auto r = tides::readHeights(text);
         ASSERT_TRUE(std::holds_alternative<tides::FileError>(r)) << text;
         EXPECT_EQ(std::get<tides::FileError>(r).line, line) << text;
+    }
+}
+
+// Heights no water level has, and lines too long to be a row, are refused
+// with their line; a long line is not gathered up to its end first.
+TEST(HeightsRecord, AbsurdHeightsAndLongLinesAreRefused) {
+    const std::string header = "time,height_m\n2026-01-01T00:00Z,1\n";
+    const std::pair<std::string, std::string> bad[] = {
+        {header + "2026-01-01T01:00Z,1e60\n", "height"},
+        {header + "2026-01-01T01:00Z,inf\n", "height"},
+        {header + "2026-01-01T01:00Z,-nan\n", "height"},
+        {header + "2026-01-01T01:00Z,10000.5\n", "height"},
+        {header + "2026-01-01T01:00Z," + std::string(5000, '0') + "\n", "line too long"},
+    };
+    for (const auto& [text, fault] : bad) {
+        const auto r = tides::readHeights(text);
+        ASSERT_TRUE(std::holds_alternative<tides::FileError>(r)) << fault;
+        EXPECT_EQ(std::get<tides::FileError>(r).line, 3) << fault;
+        EXPECT_NE(std::get<tides::FileError>(r).message.find(fault), std::string::npos);
+    }
+    tides::HeightsReader reader;
+    const std::string zeros(1 << 16, '0');
+    std::optional<tides::FileError> fault;
+    for (int i = 0; i < 16 && !fault; ++i) {
+        fault = reader.feed(zeros, [](const tides::Sample&) {});
+    }
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->line, 1);
+    EXPECT_EQ(fault->message.rfind("line too long", 0), 0u) << fault->message;
+}
+
+// The file in pieces of any size reads as the whole: lines split across
+// pieces, the last line without its line end.
+TEST(HeightsRecord, PiecesReadAsTheWhole) {
+    const std::string text = "time,height_m\r\n2026-01-01T09:00+09:00,1.25\n\n"
+                             "2026-01-01T00:30:15Z,-0.5,x\n2026-01-01T01:00Z,2";
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+        tides::HeightsReader reader;
+        std::vector<tides::Sample> read;
+        const auto take = [&](const tides::Sample& s) { read.push_back(s); };
+        for (std::size_t at = 0; at < text.size(); at += piece) {
+            ASSERT_FALSE(reader.feed(std::string_view(text).substr(at, piece), take));
+        }
+        ASSERT_FALSE(reader.finish(take));
+        ASSERT_EQ(read.size(), 3u) << piece;
+        EXPECT_EQ(read[1].time.time_since_epoch().count(), jan2026 + 1815);
+        EXPECT_EQ(read[2].height, 2.0);
+        EXPECT_EQ(reader.lines(), 5);
     }
 }
 

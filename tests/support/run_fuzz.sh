@@ -1,0 +1,30 @@
+#!/bin/sh
+# Builds a libFuzzer target with clang (ASan and UBSan, every report fatal)
+# and runs it for a bounded time; a crash, a sanitizer report or an input
+# slower than libFuzzer's -timeout fails the test.
+# Usage: run_fuzz.sh <clang++> <work directory> <seconds> <seed directory>
+#        "<libFuzzer options>" <include directory> <source>...
+# Exits 77 (skipped) when clang++ is not installed.
+set -eu
+
+cxx=$1
+work=$2
+seconds=$3
+seeds=$4
+options=$5
+include=$6
+shift 6
+
+if ! command -v "$cxx" >/dev/null 2>&1; then
+    echo "clang++ is not installed: fuzz test skipped"
+    exit 77
+fi
+
+mkdir -p "$work/corpus"
+"$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I "$include" "$@" -o "$work/fuzz_target"
+
+# New inputs go to the first corpus directory; the seeds are only read.
+# shellcheck disable=SC2086
+"$work/fuzz_target" -max_total_time="$seconds" -runs=20000000 $options -print_final_stats=1 \
+    "$work/corpus" "$seeds"
