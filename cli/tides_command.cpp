@@ -28,7 +28,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"hourly", nullptr, "Heights on the hour instead of high and low waters."},
     {"days", nullptr,
      "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
-     "range and the sunrise and sunset; for spreadsheets with --format csv."},
+     "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
+     "spreadsheets with --format csv."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
      "best matches first (every station without TEXT)."},
@@ -361,6 +362,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     request.Hourly = reader.IsSet("hourly");
     request.Days = reader.IsSet("days");
+    if (request.First.year() < kFirstWarnlessYear || request.Last.year() > kLastWarnlessYear) {
+        request.Warning =
+            QStringLiteral("warning: predictions outside %1–%2 are the tide of today's harmonic "
+                           "constants, not that of then")
+                .arg(kFirstWarnlessYear)
+                .arg(kLastWarnlessYear);
+    }
     return TTidesCommand::Run(request);
 }
 

@@ -27,6 +27,9 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    if (!command.Request.Warning.isEmpty()) {
+        std::fprintf(stderr, "tidora-tides: %s\n", command.Request.Warning.toUtf8().constData());
+    }
     const std::string text = WriteTides(command.Request);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
