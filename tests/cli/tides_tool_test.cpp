@@ -535,6 +535,23 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
     EXPECT_TRUE(missing.Err.contains("cannot read"));
 }
 
+// The hourly heights of a clock whose offset has seconds are a record to
+// analyse like any other: the offset's seconds are read with it.
+TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TRun hourly =
+        RunTides({"--station", "jma/TK", "--month", "1880-01", "--hourly", "--format", "csv"});
+    ASSERT_EQ(hourly.Status, 0);
+    ASSERT_TRUE(hourly.Out.contains("\n1880-01-01T00:00+09:18:59,"));
+    const QString record = dir.filePath(QStringLiteral("tokyo.csv"));
+    WriteFile(record, hourly.Out);
+    const TRun analysed = RunTides({"--analyse", record});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
+    EXPECT_TRUE(analysed.Out.contains("1879-12-31T14:41:01Z to 1880-01-31T13:41:01Z"))
+        << analysed.Out.toStdString();
+}
+
 // A constants file is the user's own: its harbour's name may hold control
 // characters, which the text table shows rather than sends to the terminal,
 // and JSON escapes.
