@@ -67,25 +67,31 @@ void TClockReading::AppendIsoText(std::string& out) const {
     // costs more than the whole prediction of a row.
     int year = 0, month = 0, day = 0;
     Date.getDate(&year, &month, &day);
-    if (year < 1 || year > 9999) {
-        AppendIsoYear(out, year);
-    } else {
-        const char digits[] = {
-            static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
-            static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
-        out.append(digits, sizeof digits);
-    }
-    char text[] = "-00-00T00:00";
+    const int offset = std::abs(Offset);
+    char text[] = "0000-00-00T00:00+00:00:00";
     const auto put = [&text](std::size_t at, int value) {
         text[at] = static_cast<char>('0' + value / 10);
         text[at + 1] = static_cast<char>('0' + value % 10);
     };
-    put(1, month);
-    put(4, day);
-    put(7, Minute / 60);
-    put(10, Minute % 60);
-    out.append(text, sizeof text - 1);
-    AppendOffsetText(out, Offset);
+    const bool plainYear = year >= 1 && year <= 9999;
+    if (plainYear) {
+        put(0, year / 100);
+        put(2, year % 100);
+    } else {
+        AppendIsoYear(out, year);
+    }
+    put(5, month);
+    put(8, day);
+    put(11, Minute / 60);
+    put(14, Minute % 60);
+    text[16] = Offset < 0 ? '-' : '+';
+    put(17, offset / 3600);
+    put(20, offset / 60 % 60);
+    put(23, offset % 60);
+    // "+HH:MM", and ":SS" only where the offset has seconds.
+    const std::size_t end = offset % 60 != 0 ? sizeof text - 1 : sizeof text - 4;
+    const std::size_t begin = plainYear ? 0 : 4;
+    out.append(text + begin, end - begin);
 }
 
 std::int64_t UtcMidnight(QDate date) {
