@@ -43,8 +43,8 @@ struct TTideDayRow {
 };
 
 // One day per date from first to last, with the rows sorted into them (a
-// row whose reading falls on none of them is left out); the sun's and the moon's times when `sun`
-// is set.
+// row whose reading falls on none of them is left out); the sun's and the
+// moon's times when `sun` is set.
 std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTidesClock& clock,
                                      QDate first, QDate last, const std::vector<TTideRow>& rows,
                                      bool sun);

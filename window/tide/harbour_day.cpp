@@ -44,15 +44,16 @@ void ReadClock(THarbourDay& day) {
             day.Changes.push_back({at, before, change.offsetFromUtc});
         }
     }
-    // The hours are the clock's own (those tidora-tides --hourly gives),
-    // of the date and of the next one's 00:00, which ends the day.
+    // The hours are the clock's own (those tidora-tides --hourly gives), and
+    // the next date's 00:00, which ends the day.
     const TTidesClock clock(day.Zone);
-    for (const QDate date : {day.Date, day.Date.addDays(1)}) {
-        for (const std::int64_t time : clock.Hours(date)) {
-            if (time >= day.Start && time <= day.End) {
-                day.Hours.push_back({time, time == day.End ? 24 : clock.Reading(time).Minute / 60});
-            }
+    for (const std::int64_t time : clock.Hours(day.Date)) {
+        if (time >= day.Start && time < day.End) {
+            day.Hours.push_back({time, clock.Reading(time).Minute / 60});
         }
+    }
+    if (clock.Reading(day.End).Minute % 60 == 0) {
+        day.Hours.push_back({day.End, 24});
     }
 }
 
