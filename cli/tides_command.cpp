@@ -50,9 +50,10 @@ const QString kDescription =
                    "\n"
                    "Dates: one of --date, --month, --year or --from with --to, at most 10 years\n"
                    "(the range ends before the tenth anniversary of its first date); without any,\n"
-                   "the current month.\n"
+                   "the current month. Dates before 1700 or after 2300 are predicted with a\n"
+                   "warning on stderr: the constants describe the harbour as it was measured.\n"
                    "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
-                   "fixed one. Times are rounded to the nearest minute.\n"
+                   "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.");
 
