@@ -7,8 +7,13 @@ std::int64_t NearestMinute(std::int64_t seconds) {
     return minutes * 60;
 }
 
+std::int64_t NearestClockMinute(std::int64_t seconds, int offset) {
+    return NearestMinute(seconds + offset) - offset;
+}
+
 QDateTime ShownTime(std::int64_t seconds, const QTimeZone& zone) {
-    return QDateTime::fromSecsSinceEpoch(NearestMinute(seconds), zone);
+    const int offset = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()));
+    return QDateTime::fromSecsSinceEpoch(NearestClockMinute(seconds, offset), zone);
 }
 
 QString ShownClock(std::int64_t seconds, const QTimeZone& zone) {

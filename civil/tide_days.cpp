@@ -134,7 +134,12 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
         days.push_back(std::move(day));
     }
     for (const TTideRow& row : rows) {
-        TTideDayRow& day = days[static_cast<std::size_t>(first.daysTo(row.Reading.Date))];
+        // A row read on no date of the range has no day to go to.
+        const qint64 index = first.daysTo(row.Reading.Date);
+        if (index < 0 || index >= static_cast<qint64>(days.size())) {
+            continue;
+        }
+        TTideDayRow& day = days[static_cast<std::size_t>(index)];
         (!row.High ? day.Hours : *row.High ? day.Highs : day.Lows).push_back(&row);
     }
     for (TTideDayRow& day : days) {

@@ -42,9 +42,9 @@ struct TTideDayRow {
     std::string Moonrise, Moonset, MoonTransit;
 };
 
-// One day per date from first to last, with the rows (which must fall on
-// those dates) sorted into them; the sun's and the moon's times when `sun`
-// is set.
+// One day per date from first to last, with the rows sorted into them (a
+// row whose reading falls on none of them is left out); the sun's and the
+// moon's times when `sun` is set.
 std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTidesClock& clock,
                                      QDate first, QDate last, const std::vector<TTideRow>& rows,
                                      bool sun);

@@ -21,14 +21,33 @@ std::string TwoDigits(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
-// "+HH:MM" of an offset in seconds, its minutes truncated.
-std::string OffsetText(int seconds) {
-    const int minutes = std::abs(seconds) / 60;
-    std::string text(1, seconds < 0 ? '-' : '+');
-    text += TwoDigits(minutes / 60);
-    text += ':';
-    text += TwoDigits(minutes % 60);
-    return text;
+// "+HH:MM" of an offset in seconds, "+HH:MM:SS" where it has seconds (the
+// local mean time some zones kept before their standard time).
+void AppendOffsetText(std::string& out, int seconds) {
+    const int magnitude = std::abs(seconds);
+    out += seconds < 0 ? '-' : '+';
+    out += TwoDigits(magnitude / 3600);
+    out += ':';
+    out += TwoDigits(magnitude / 60 % 60);
+    if (magnitude % 60 != 0) {
+        out += ':';
+        out += TwoDigits(magnitude % 60);
+    }
+}
+
+// The year as ISO 8601 writes it: four digits, years before 1 counted
+// astronomically (Qt's year -1, 1 BC, is 0000; -2 is -0001), a sign before
+// more than four digits.
+void AppendIsoYear(std::string& out, int year) {
+    const int astronomical = year < 0 ? year + 1 : year;
+    if (astronomical < 0) {
+        out += '-';
+    } else if (astronomical > 9999) {
+        out += '+';
+    }
+    const std::string digits = std::to_string(std::abs(astronomical));
+    out.append(digits.size() < 4 ? 4 - digits.size() : 0, '0');
+    out += digits;
 }
 
 } // namespace
@@ -48,22 +67,31 @@ void TClockReading::AppendIsoText(std::string& out) const {
     // costs more than the whole prediction of a row.
     int year = 0, month = 0, day = 0;
     Date.getDate(&year, &month, &day);
-    const int minutes = std::abs(Offset) / 60;
-    char text[] = "0000-00-00T00:00+00:00";
+    const int offset = std::abs(Offset);
+    char text[] = "0000-00-00T00:00+00:00:00";
     const auto put = [&text](std::size_t at, int value) {
         text[at] = static_cast<char>('0' + value / 10);
         text[at + 1] = static_cast<char>('0' + value % 10);
     };
-    put(0, year / 100);
-    put(2, year % 100);
+    const bool plainYear = year >= 1 && year <= 9999;
+    if (plainYear) {
+        put(0, year / 100);
+        put(2, year % 100);
+    } else {
+        AppendIsoYear(out, year);
+    }
     put(5, month);
     put(8, day);
     put(11, Minute / 60);
     put(14, Minute % 60);
     text[16] = Offset < 0 ? '-' : '+';
-    put(17, minutes / 60);
-    put(20, minutes % 60);
-    out.append(text, sizeof text - 1);
+    put(17, offset / 3600);
+    put(20, offset / 60 % 60);
+    put(23, offset % 60);
+    // "+HH:MM", and ":SS" only where the offset has seconds.
+    const std::size_t end = offset % 60 != 0 ? sizeof text - 1 : sizeof text - 4;
+    const std::size_t begin = plainYear ? 0 : 4;
+    out.append(text + begin, end - begin);
 }
 
 std::int64_t UtcMidnight(QDate date) {
@@ -80,8 +108,8 @@ int TTidesClock::OffsetAt(std::int64_t utc) const {
 
 TClockReading TTidesClock::Reading(std::int64_t utc) const {
     const int offset = OffsetAt(utc);
-    // The one rule for shown times: the nearest minute.
-    const std::int64_t minute = FloorDiv(NearestMinute(utc) + offset, 60);
+    // The one rule for shown times: the nearest minute of the clock.
+    const std::int64_t minute = FloorDiv(NearestClockMinute(utc, offset) + offset, 60);
     const std::int64_t day = FloorDiv(minute, 24 * 60);
     return {QDate::fromJulianDay(day + kUnixEpochJulianDay), static_cast<int>(minute - day * 1440),
             offset};
@@ -119,11 +147,31 @@ std::vector<std::int64_t> TTidesClock::Hours(QDate date) const {
     return hours;
 }
 
+std::int64_t TTidesClock::Midnight(QDate date) const {
+    const std::int64_t midnight = UtcMidnight(date);
+    std::optional<std::int64_t> first;
+    for (const int offset : OffsetsBetween(midnight - 2 * kDay, midnight + 2 * kDay)) {
+        const std::int64_t t = midnight - offset;
+        if (OffsetAt(t) == offset && (!first || t < *first)) {
+            first = t;
+        }
+    }
+    if (first) {
+        return *first;
+    }
+    // Skipped: the date begins where the gap over its midnight ends.
+    return QDateTime(date, QTime(0, 0), *Zone).toSecsSinceEpoch();
+}
+
 float TTidesClock::NoonLongitude(QDate date) const {
     return Zone ? LocalNoonLongitude(date, *Zone) : static_cast<float>(FixedOffset / 240.0);
 }
 
 QString TTidesClock::Name() const {
-    return Zone ? QString::fromLatin1(Zone->id())
-                : QStringLiteral("UTC") + QString::fromStdString(OffsetText(FixedOffset));
+    if (Zone) {
+        return QString::fromLatin1(Zone->id());
+    }
+    std::string name = "UTC";
+    AppendOffsetText(name, FixedOffset);
+    return QString::fromStdString(name);
 }

@@ -20,7 +20,8 @@ struct TClockReading {
 
     // "HH:MM"
     std::string TimeText() const;
-    // "YYYY-MM-DDTHH:MM+HH:MM"
+    // "YYYY-MM-DDTHH:MM+HH:MM", the offset as "+HH:MM:SS" where it has
+    // seconds; the year as ISO 8601 writes it (0000 for 1 BC).
     std::string IsoText() const;
     // The same, added to the end of `out` (a long table's rows are written
     // into one string).
@@ -34,12 +35,20 @@ public:
 
     // Seconds east of UTC at an instant (seconds since 1970 UTC).
     int OffsetAt(std::int64_t utc) const;
-    // The reading at an instant, rounded to the nearest minute.
+    // The reading at an instant, the clock's time rounded to the nearest
+    // minute (NearestClockMinute), so that a whole hour reads HH:00 on an
+    // offset with seconds too.
     TClockReading Reading(std::int64_t utc) const;
     // Every instant whose reading is a whole hour of `date`, in time order:
     // 24 of them, fewer when the clocks skip an hour, more when they repeat
-    // one.
+    // one. tidora-tides --hourly and the tide window's hours both come from
+    // here.
     std::vector<std::int64_t> Hours(QDate date) const;
+    // The first instant at which the clock reads 00:00 of `date` (the
+    // earlier one where the clocks go back over midnight, as when Tokyo's
+    // local mean time ended at 00:18:59 on 1888-01-01); where they skip it,
+    // the instant the date begins on the clock.
+    std::int64_t Midnight(QDate date) const;
     // The clock's offset at 12:00 of the date as a longitude, seconds / 240:
     // the moon's age and the tide name of a date are those of its noon.
     float NoonLongitude(QDate date) const;

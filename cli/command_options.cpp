@@ -58,9 +58,9 @@ std::optional<float> ParseLongitude(const QString& text) {
     return static_cast<float>(degrees);
 }
 
-// ±HH:MM up to ±18:00, as a longitude: offset seconds / 240.
+// ±HH:MM (or ±H:MM) up to ±18:00, as a longitude: offset seconds / 240.
 std::optional<float> ParseUtcOffset(const QString& text) {
-    static const QRegularExpression pattern = WholeTextPattern("([+-])([0-9]{2}):([0-9]{2})");
+    static const QRegularExpression pattern = WholeTextPattern("([+-])([0-9]{1,2}):([0-9]{2})");
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
         return std::nullopt;
@@ -81,8 +81,9 @@ std::optional<TOutputFormat> ParseFormat(const QString& text) {
         {QLatin1StringView("csv"), TOutputFormat::Csv},
         {QLatin1StringView("json"), TOutputFormat::Json},
     };
+    // Named in any letter case: CSV, Json.
     for (const auto& [name, format] : formats) {
-        if (text == name) {
+        if (text.compare(name, Qt::CaseInsensitive) == 0) {
             return format;
         }
     }
@@ -288,9 +289,10 @@ TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
         const QString value = reader.Value("utc-offset");
         const std::optional<float> degrees = ParseUtcOffset(value);
         if (!degrees) {
-            return TClockStep::Fail(
-                InvalidValue(QStringLiteral("utc-offset"), value,
-                             QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00")));
+            return TClockStep::Fail(InvalidValue(
+                QStringLiteral("utc-offset"), value,
+                QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one "
+                               "or two digits")));
         }
         return std::optional<float>(degrees);
     }

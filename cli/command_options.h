@@ -41,10 +41,11 @@ inline constexpr TOptionSpec kLongitudeOption[] = {
      "from -270 to 270."},
 };
 inline constexpr TOptionSpec kUtcOffsetOption[] = {
-    {"utc-offset", "+HH:MM", "The clock's offset from UTC, from -18:00 to +18:00."},
+    {"utc-offset", "+HH:MM",
+     "The clock's offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00)."},
 };
 inline constexpr TOptionSpec kOutputOptions[] = {
-    {"format", "FORMAT", "Output: text (default), csv or json."},
+    {"format", "FORMAT", "Output: text (default), csv or json, in any letter case."},
     {"bom", nullptr, "Begin the output with the UTF-8 byte-order mark, for spreadsheets."},
 };
 
@@ -176,7 +177,8 @@ struct TOutputForm {
     bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
 };
 
-// The output step: --format text, csv or json (text without it), and --bom.
+// The output step: --format text, csv or json in any letter case (text
+// without it), and --bom.
 TStep<TOutputForm> ReadOutput(const TOptionReader& reader);
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -13,3 +13,10 @@ int DisplayWidth(std::string_view text);
 // Appends `text` padded with spaces to `width` cells, on the left when
 // `right` (right-aligned).
 void AppendPadded(std::string& out, std::string_view text, int width, bool right);
+
+// The text with its control characters made visible, for a terminal that
+// would otherwise act on them (an escape sequence in a harbour's name from a
+// user's own constants file could retitle the window or rewrite the screen):
+// C0 controls and DEL as "\x1b", C1 controls (U+0080 to U+009F) as
+// "\u009b". Any other character stays as it is.
+std::string TerminalText(std::string_view text);

@@ -38,7 +38,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"hourly", nullptr, "Heights on the hour instead of high and low waters."},
     {"days", nullptr,
      "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
-     "range and the sunrise and sunset; for spreadsheets with --format csv."},
+     "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
+     "spreadsheets with --format csv."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
      "best matches first (every station without TEXT)."},
@@ -60,9 +61,10 @@ const QString kDescription =
                    "\n"
                    "Dates: one of --date, --month, --year or --from with --to, at most 10 years\n"
                    "(the range ends before the tenth anniversary of its first date); without any,\n"
-                   "the current month.\n"
+                   "the current month. Dates before 1700 or after 2300 are predicted with a\n"
+                   "warning on stderr: the constants describe the harbour as it was measured.\n"
                    "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
-                   "fixed one. Times are rounded to the nearest minute.\n"
+                   "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.");
 
@@ -459,7 +461,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         request.Mode = TTidesMode::Analyse;
         request.AnalysisText = tides::writeConstants(*analysis);
         for (const std::string& warning : analysis->warnings) {
-            request.AnalysisWarnings.append(reader.Value("analyse") + QStringLiteral(": ") +
+            request.Warnings.append(reader.Value("analyse") + QStringLiteral(": ") +
                                             QString::fromStdString(warning));
         }
         return TTidesCommand::Run(request);
@@ -530,6 +532,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     request.Hourly = reader.IsSet("hourly");
     request.Days = reader.IsSet("days");
+    if (request.First.year() < kFirstWarnlessYear || request.Last.year() > kLastWarnlessYear) {
+        request.Warnings.append(
+            QStringLiteral("predictions outside %1–%2 are the tide of today's harmonic "
+                           "constants, not that of then")
+                .arg(kFirstWarnlessYear)
+                .arg(kLastWarnlessYear));
+    }
     return TTidesCommand::Run(request);
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    for (const QString& warning : command.Request.AnalysisWarnings) {
+    for (const QString& warning : command.Request.Warnings) {
         std::fprintf(stderr, "tidora-tides: warning: %s\n", warning.toUtf8().constData());
     }
     const std::string text = WriteTides(command.Request);

@@ -38,14 +38,16 @@ int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay
 }
 
 std::string TableTitle(const TTidesRequest& r, const TTidesClock& clock) {
+    // A constants file's texts are the user's: shown with their control
+    // characters made visible.
     const tides::Station& s = *r.Station;
-    std::string out = std::string(s.name) + " (" + std::string(s.id) + ")";
+    std::string out = TerminalText(s.name) + " (" + TerminalText(s.id) + ")";
     for (const std::string_view part : {s.region, s.country}) {
         if (!part.empty()) {
-            out += ", " + std::string(part);
+            out += ", " + TerminalText(part);
         }
     }
-    out += "\n潮高: cm above " + std::string(s.datumName);
+    out += "\n潮高: cm above " + TerminalText(s.datumName);
     if (s.datumName != "MSL") {
         out += " (" + Metres(s.datumBelowMsl, 2) + " m below mean sea level)";
     }
@@ -166,7 +168,7 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         AppendLine(out, line);
     }
     out += '\n';
-    out += r.Station->attribution;
+    out += TerminalText(r.Station->attribution);
     out += "\nPredicted astronomical tide; not for navigation.\n";
     return out;
 }
@@ -189,7 +191,8 @@ std::string DaysCsv(const TTidesRequest& r, const TTidesClock& clock,
 
 std::string DaysJson(const TTidesRequest& r, const TTidesClock& clock,
                      const std::vector<TTideRow>& rows) {
-    std::string out = "{\n  \"station\": " + StationJson(r, clock) + ",\n  \"days\": [";
+    // "rows", as in every other form (earlier versions wrote "days").
+    std::string out = "{\n  \"station\": " + StationJson(r, clock) + ",\n  \"rows\": [";
     const std::vector<TDay> days = Days(r, clock, rows);
     for (std::size_t i = 0; i < days.size(); ++i) {
         out += (i ? ",\n    " : "\n    ") + DayJsonRow(days[i]);

@@ -29,9 +29,7 @@ struct TTidesRequest {
     // Station points into; empty for a station of the table.
     std::shared_ptr<const tides::Station> OwnStation;
     std::shared_ptr<const tides::Predictor> OwnPredictor;
-    std::string AnalysisText; // Analyse: the constants file to print
-    // Analyse: what the record could not support, a line each for stderr.
-    QStringList AnalysisWarnings;
+    std::string AnalysisText;   // Analyse: the constants file to print
     QString ListText;           // List: empty for every station
     bool JapaneseFirst = false; // List: the user's language is Japanese
     double Latitude = 0;        // Near
@@ -45,12 +43,23 @@ struct TTidesRequest {
     bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
     bool Hourly = false;        // heights on the hour instead of high and low waters
     bool Days = false;          // one row per date: waters in cm, the day's range and the sun
+    // What to warn of on stderr before the output, a line each, without the
+    // program's name, "warning: " or newline: the years far from the
+    // constants' (Predict), what the record could not support (Analyse).
+    QStringList Warnings;
 };
 
 using TTidesCommand = TCommand<TTidesRequest>;
 
 // The longest range of dates predicted at once, in years.
 inline constexpr int kMaxTideYears = 10;
+
+// The years whose predictions are given without a warning. Harmonic
+// constants describe a harbour as it was measured (2026 for JMA's, recent
+// decades for the others); centuries away its mean level, its shape and its
+// tide were not the same, and the further the worse.
+inline constexpr int kFirstWarnlessYear = 1700;
+inline constexpr int kLastWarnlessYear = 2300;
 
 // The last date of a range that begins at `first` and spans at most
 // kMaxTideYears: the day before the tenth anniversary of `first` (that of

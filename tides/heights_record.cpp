@@ -32,7 +32,7 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int& value
     return true;
 }
 
-// "YYYY-MM-DDTHH:MM[:SS](Z|+HH:MM|-HH:MM)", a space allowed for the T.
+// "YYYY-MM-DDTHH:MM[:SS](Z|+HH:MM[:SS]|-HH:MM[:SS])", a space allowed for the T.
 bool isoTime(std::string_view text, Instant& t) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!digits(text, 0, 4, year) || text.size() < 16 || text[4] != '-' ||
@@ -51,15 +51,17 @@ bool isoTime(std::string_view text, Instant& t) {
     int offset = 0;
     if (at + 1 == text.size() && text[at] == 'Z') {
         at += 1;
-    } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
-               text[at + 3] == ':') {
-        int hours = 0, minutes = 0;
+    } else if ((at + 6 == text.size() || (at + 9 == text.size() && text[at + 6] == ':')) &&
+               (text[at] == '+' || text[at] == '-') && text[at + 3] == ':') {
+        // "+HH:MM", or "+HH:MM:SS" as tidora-tides writes a local mean time.
+        int hours = 0, minutes = 0, seconds = 0;
         if (!digits(text, at + 1, 2, hours) || !digits(text, at + 4, 2, minutes) || hours > 18 ||
-            minutes > 59) {
+            minutes > 59 ||
+            (at + 9 == text.size() && (!digits(text, at + 7, 2, seconds) || seconds > 59))) {
             return false;
         }
-        offset = (text[at] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
-        at += 6;
+        offset = (text[at] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60 + seconds);
+        at = text.size();
     } else {
         return false; // a clock time without its offset is ambiguous
     }

@@ -43,4 +43,18 @@ TEST(ShownTime, ClockOnTheZonesTimeRoundedNotCut) {
     EXPECT_EQ(ShownTime(late, tokyo), QDateTime(QDate(2027, 1, 2), QTime(0, 0), tokyo));
 }
 
+TEST(ShownTime, ClockWithSecondsInItsOffsetIsRoundedOnItsOwnTime) {
+    // Tokyo's local mean time, +09:18:59 until 1888: 00:00 stays 00:00, and
+    // 06:20:40 is 06:21 (rounded in UTC, they read 23:59 and 06:20).
+    const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));
+    const QDateTime midnight(QDate(1887, 12, 31), QTime(0, 0), tokyo);
+    ASSERT_EQ(midnight.offsetFromUtc(), 33539);
+    EXPECT_EQ(ShownClock(midnight.toSecsSinceEpoch(), tokyo), QStringLiteral("00:00"));
+    EXPECT_EQ(ShownTime(midnight.toSecsSinceEpoch(), tokyo), midnight);
+    const std::int64_t high = midnight.toSecsSinceEpoch() + 6 * 3600 + 20 * 60 + 40;
+    EXPECT_EQ(ShownClock(high, tokyo), QStringLiteral("06:21"));
+    EXPECT_EQ(ShownClock(high - 11, tokyo), QStringLiteral("06:20"));
+    EXPECT_EQ(NearestClockMinute(high, 33539), high + 20);
+}
+
 } // namespace

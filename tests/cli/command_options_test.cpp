@@ -70,6 +70,58 @@ TEST(OptionReader, StepsReadTheDeclaredOptions) {
     EXPECT_EQ(output->Format, TOutputFormat::Text);
 }
 
+// A command with the clock and the output options, as both commands declare
+// them.
+struct TOutputCommand {
+    TOptionReader Reader{QStringLiteral("small"), QString(), {kUtcOffsetOption, kOutputOptions}};
+    std::optional<TCommandEnd> End;
+
+    explicit TOutputCommand(const QStringList& arguments)
+        : End(Reader.Read(QStringList{QStringLiteral("small")} + arguments)) {}
+};
+
+TEST(OptionReader, FormatNamesTakeAnyLetterCase) {
+    const struct {
+        const char* Value;
+        std::optional<TOutputFormat> Format; // empty: refused
+    } cases[] = {
+        {"csv", TOutputFormat::Csv},   {"CSV", TOutputFormat::Csv},
+        {"Json", TOutputFormat::Json}, {"JSON", TOutputFormat::Json},
+        {"TeXt", TOutputFormat::Text}, {"xml", std::nullopt},
+        {"csv ", std::nullopt},        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const TOutputCommand command({QStringLiteral("--format"), QString::fromLatin1(c.Value)});
+        ASSERT_FALSE(command.End) << c.Value;
+        const TStep<TOutputForm> output = ReadOutput(command.Reader);
+        ASSERT_EQ(bool(output), c.Format.has_value()) << c.Value;
+        if (c.Format) {
+            EXPECT_EQ(output->Format, *c.Format) << c.Value;
+        }
+    }
+}
+
+TEST(OptionReader, UtcOffsetHoursTakeOneDigitOrTwo) {
+    const struct {
+        const char* Value;
+        std::optional<float> Longitude; // empty: refused
+    } cases[] = {
+        {"+9:00", 135.0f},         {"+09:00", 135.0f},       {"-3:30", -52.5f},
+        {"-03:30", -52.5f},        {"+0:00", 0.0f},          {"+18:00", 270.0f},
+        {"-18:00", -270.0f},       {"+9:0", std::nullopt},   {"9:00", std::nullopt},
+        {"+009:00", std::nullopt}, {"+18:01", std::nullopt}, {"+9:60", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const TOutputCommand command({QStringLiteral("--utc-offset=") + QLatin1String(c.Value)});
+        ASSERT_FALSE(command.End) << c.Value;
+        const TStep<std::optional<float>> clock = ReadClock(command.Reader);
+        ASSERT_EQ(bool(clock), c.Longitude.has_value()) << c.Value;
+        if (c.Longitude) {
+            EXPECT_EQ(**clock, *c.Longitude) << c.Value;
+        }
+    }
+}
+
 TEST(OptionReader, ErrorLineNamesTheProgramOnOneLine) {
     const TSmallCommand command({QStringLiteral("--year"), QStringLiteral("20\n00")});
     ASSERT_FALSE(command.End);

@@ -39,4 +39,25 @@ TEST(TextCells, PaddingFillsToTheWidthInCells) {
     EXPECT_EQ(out, "Tromsø");
 }
 
+TEST(TextCells, ControlCharactersAreShownNotSent) {
+    const struct {
+        std::string_view Text;
+        const char* Shown;
+    } cases[] = {
+        {"Evil\x1b]0;x\x07", "Evil\\x1b]0;x\\x07"},
+        {"a\tb\nc\rd", "a\\x09b\\x0ac\\x0dd"},
+        {"\x7f", "\\x7f"},
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"}, // C1's CSI
+        {"\xc2\x85", "\\u0085"},
+        {"\xc2\xa0Tromsø 鹿児島", "\xc2\xa0Tromsø 鹿児島"}, // no-break space and letters stay
+        {std::string_view("a\0b", 3), "a\\x00b"},
+        {"\xc2", "\xc2"}, // a lone lead byte is no control
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TerminalText(c.Text), c.Shown) << c.Shown;
+    }
+}
+
 } // namespace

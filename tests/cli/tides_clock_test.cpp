@@ -8,6 +8,8 @@
 #include <set>
 
 #include "run_tool.h"
+#include "station_data.h"
+#include "tide_days.h"
 #include "tides_clock.h"
 
 namespace {
@@ -60,6 +62,76 @@ TEST(TidesClock, ReadingIsRoundedToTheNearestMinuteBefore1970Too) {
     }
 }
 
+TEST(TidesClock, ReadingRoundsTheClocksOwnTimeWhenTheOffsetHasSeconds) {
+    // Tokyo kept local mean time, +09:18:59, until 1888; Los Angeles
+    // -07:52:58 until 1883. A whole hour of such a clock reads HH:00, and a
+    // time is rounded on the clock, not in UTC: rounded in UTC, local 00:00
+    // would read 23:59 of the day before.
+    const std::int64_t midnight = UtcMidnight(QDate(1887, 12, 31));
+    const struct {
+        int Offset;
+        std::int64_t Local; // seconds after local 00:00 of 1887-12-31
+        const char* Text;
+    } cases[] = {
+        {33539, 0, "1887-12-31T00:00+09:18:59"},
+        {33539, 23 * 3600, "1887-12-31T23:00+09:18:59"},
+        {33539, 6 * 3600 + 20 * 60 + 40, "1887-12-31T06:21+09:18:59"},
+        {33539, 6 * 3600 + 20 * 60 + 29, "1887-12-31T06:20+09:18:59"},
+        {33539, -31, "1887-12-30T23:59+09:18:59"},
+        {-28378, 0, "1887-12-31T00:00-07:52:58"},
+        {-28378, 12 * 3600 - 30, "1887-12-31T12:00-07:52:58"},
+        {-28378, 12 * 3600 - 31, "1887-12-31T11:59-07:52:58"},
+    };
+    for (const auto& c : cases) {
+        const TClockReading reading = TTidesClock(c.Offset).Reading(midnight + c.Local - c.Offset);
+        EXPECT_EQ(reading.IsoText(), c.Text) << c.Offset << " " << c.Local;
+    }
+}
+
+TEST(TidesClock, IsoTextWritesYearsAsIso8601Does) {
+    // Qt counts 1 BC as year -1; ISO 8601 as 0000.
+    const struct {
+        QDate Date;
+        const char* Text;
+    } cases[] = {
+        {QDate(1, 1, 1), "0001-01-01T09:05+09:00"},
+        {QDate(999, 12, 31), "0999-12-31T09:05+09:00"},
+        {QDate(9999, 12, 31), "9999-12-31T09:05+09:00"},
+        {QDate(-1, 12, 31), "0000-12-31T09:05+09:00"},
+        {QDate(-2, 1, 1), "-0001-01-01T09:05+09:00"},
+        {QDate(10000, 1, 1), "+10000-01-01T09:05+09:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((TClockReading{c.Date, 9 * 60 + 5, 9 * 3600}).IsoText(), c.Text);
+    }
+}
+
+TEST(TidesClock, HighAndLowWatersReadWithinHalfAMinuteOfTheirInstant) {
+    const struct {
+        const char* Station;
+        QDate Date;
+    } cases[] = {
+        {"jma/TK", QDate(1887, 12, 31)},
+        {"jma/TK", QDate(1, 1, 1)},
+        {"noaa/9410660", QDate(1883, 11, 17)}, // Los Angeles
+        {"jma/KG", QDate(2026, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        const tides::Station* station = tides::findStation(c.Station);
+        ASSERT_NE(station, nullptr) << c.Station;
+        const TTidesClock clock(
+            QTimeZone(QByteArray(station->timeZone.data(), qsizetype(station->timeZone.size()))));
+        const std::vector<TTideRow> rows = ExtremeRows(*station, clock, c.Date, c.Date);
+        ASSERT_GE(rows.size(), 3U) << c.Station;
+        for (const TTideRow& row : rows) {
+            const std::int64_t shown =
+                UtcMidnight(row.Reading.Date) + row.Reading.Minute * 60 - row.Reading.Offset;
+            EXPECT_LE(std::abs(shown - row.Time), 30) << c.Station << " " << row.Reading.IsoText();
+            EXPECT_EQ(row.Reading.Date, c.Date) << row.Reading.IsoText();
+        }
+    }
+}
+
 TEST(TidesClock, FixedOffsetsUpToEighteenHoursPredictTheSameWaters) {
     // Qt's fixed-offset zones end at ±14:00; the command's clock does not.
     const TRun utc = RunTides({"--station", kagoshima, "--from", "2026-01-01", "--to", "2026-01-03",
@@ -100,7 +172,7 @@ TEST(TidesClock, FixedOffsetsUpToEighteenHoursPredictTheSameWaters) {
 // "00..01+10:30 03..23+11:00" → 00:00+10:30, 01:00+10:30, 03:00+11:00, ...
 QStringList ExpandHours(const QString& runs) {
     static const QRegularExpression run(
-        QStringLiteral("^([0-9]{2})(?:\\.\\.([0-9]{2}))?([+-][0-9]{2}:[0-9]{2})$"));
+        QStringLiteral("^([0-9]{2})(?:\\.\\.([0-9]{2}))?([+-][0-9]{2}:[0-9]{2}(?::[0-9]{2})?)$"));
     QStringList hours;
     for (const QString& token : runs.split(u' ')) {
         const QRegularExpressionMatch m = run.match(token);
@@ -138,6 +210,12 @@ TEST(TidesClock, HourlyHeightsFallOnEveryWholeHourOfTheDateOnce) {
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-04-05", "00..01+11:00 02..23+10:30"},
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-04-06", "00..23+10:30"},
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-10-04", "00..01+10:30 03..23+11:00"},
+        // Local mean time, whose offset has seconds, and its end: Tokyo's
+        // 00:00 LMT came again as 00:00 JST, Los Angeles' 12:00 as 12:00 PST.
+        {"jma/TK", "1887-12-31", "00..23+09:18:59"},
+        {"jma/TK", "1888-01-01", "00+09:18:59 00..23+09:00"},
+        {"jma/TK", "0001-01-01", "00..23+09:18:59"},
+        {"noaa/9410660", "1883-11-18", "00..12-07:52:58 12..23-08:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Station) + " " + c.Date);
@@ -151,6 +229,28 @@ TEST(TidesClock, HourlyHeightsFallOnEveryWholeHourOfTheDateOnce) {
         }
         EXPECT_EQ(times.join(u' ').toStdString(),
                   ExpandHours(QString::fromLatin1(c.Hours)).join(u' ').toStdString());
+    }
+}
+
+TEST(TidesClock, EveryFormOfADateOfLocalMeanTimeHoldsItsHours) {
+    // The hours were once read as the minute before, on the day before: the
+    // text table crashed, and CSV and JSON lost the last hour.
+    const TRun text = RunTides({"--station", "jma/TK", "--date", "1887-12-31", "--hourly"});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QList<QByteArray> lines = text.Out.split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[4].simplified().split(' ').size(), 4 + 24) << lines[4].toStdString();
+    const TRun json =
+        RunTides({"--station", "jma/TK", "--month", "1887-12", "--hourly", "--format", "json"});
+    ASSERT_EQ(json.Status, 0) << json.Err.toStdString();
+    EXPECT_EQ(json.Out.count("\"time\""), 31 * 24);
+    EXPECT_TRUE(json.Out.contains("{\"time\": \"1887-12-01T00:00+09:18:59\""));
+    EXPECT_TRUE(json.Out.contains("{\"time\": \"1887-12-31T23:00+09:18:59\""));
+    EXPECT_FALSE(json.Out.contains(":59+")) << json.Out.left(300).toStdString();
+    for (const char* mode : {"--days", "--hourly"}) {
+        const TRun days = RunTides({"--station", "jma/TK", "--from", "1887-12-30", "--to",
+                                    "1888-01-02", mode, "--format", "csv"});
+        EXPECT_EQ(days.Status, 0) << mode << days.Err.toStdString();
     }
 }
 

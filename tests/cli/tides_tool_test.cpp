@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,55 @@ TEST(TidesTool, BadArgumentsGiveOneLineNamingTheValueAndNothingOnStdout) {
                   0)
             << from;
     }
+}
+
+TEST(TidesTool, FormatInAnyLetterCaseAndOneDigitHours) {
+    const QStringList date = {"--station", "jma/KG", "--date", "2026-01-01"};
+    for (const char* format : {"CSV", "Json", "TEXT"}) {
+        const TRun given =
+            RunTides(date + QStringList{"--utc-offset", "+9:00", "--format", format});
+        ASSERT_EQ(given.Status, 0) << format << given.Err.toStdString();
+        EXPECT_EQ(given.Out, RunTides(date + QStringList{"--utc-offset", "+09:00", "--format",
+                                                         QString::fromLatin1(format).toLower()})
+                                 .Out)
+            << format;
+    }
+    const TRun west = RunTides(date + QStringList{"--utc-offset", "-3:30", "--format", "csv"});
+    ASSERT_EQ(west.Status, 0) << west.Err.toStdString();
+    EXPECT_TRUE(west.Out.contains("-03:30,")) << west.Out.toStdString();
+}
+
+TEST(TidesTool, PredictionsFarFromTheConstantsYearsAreWarnedOfOnce) {
+    const struct {
+        QStringList Dates;
+        bool Warned;
+    } cases[] = {
+        {{"--date", "0001-01-01"}, true},
+        {{"--date", "1699-12-31"}, true},
+        {{"--from", "1699-12-31", "--to", "1700-01-01"}, true},
+        {{"--date", "1700-01-01"}, false},
+        {{"--date", "2300-12-31"}, false},
+        {{"--from", "2300-12-31", "--to", "2301-01-01"}, true},
+        {{"--date", "9999-12-31"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dates.join(u' ').toStdString());
+        for (const char* format : {"text", "csv", "json"}) {
+            const TRun run = RunTides(
+                QStringList{"--station", "jma/TK", "--hourly", "--format", format} + c.Dates);
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_FALSE(run.Out.isEmpty());
+            EXPECT_FALSE(run.Out.contains("warning"));
+            if (c.Warned) {
+                EXPECT_EQ(run.Err, "tidora-tides: warning: predictions outside 1700–2300 are the "
+                                   "tide of today's harmonic constants, not that of then\n");
+            } else {
+                EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+            }
+        }
+    }
+    // Lists predict nothing.
+    EXPECT_TRUE(RunTides({"--list", "東京"}).Err.isEmpty());
 }
 
 TEST(TidesTool, WriteFailureIsReported) {
@@ -375,7 +425,7 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
     const TRun json = RunTides(days + QStringList{"--format", "json"});
     ASSERT_EQ(json.Status, 0);
     const QJsonArray rows =
-        QJsonDocument::fromJson(json.Out).object().value(QStringLiteral("days")).toArray();
+        QJsonDocument::fromJson(json.Out).object().value(QStringLiteral("rows")).toArray();
     ASSERT_EQ(rows.size(), 3);
     const QJsonObject first = rows[0].toObject();
     EXPECT_EQ(first.value(QStringLiteral("weekday")).toString(), QStringLiteral("木"));
@@ -649,6 +699,62 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
     const TRun run = RunTides({"--constants", marked, "--date", "2026-01-01"});
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.startsWith("marked (file:")) << run.Out.toStdString();
+}
+
+// The hourly heights of a clock whose offset has seconds are a record to
+// analyse like any other: the offset's seconds are read with it.
+TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TRun hourly =
+        RunTides({"--station", "jma/TK", "--month", "1880-01", "--hourly", "--format", "csv"});
+    ASSERT_EQ(hourly.Status, 0);
+    ASSERT_TRUE(hourly.Out.contains("\n1880-01-01T00:00+09:18:59,"));
+    const QString record = dir.filePath(QStringLiteral("tokyo.csv"));
+    WriteFile(record, hourly.Out);
+    const TRun analysed = RunTides({"--analyse", record});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
+    EXPECT_TRUE(analysed.Out.contains("1879-12-31T14:41:01Z to 1880-01-31T13:41:01Z"))
+        << analysed.Out.toStdString();
+}
+
+// A constants file is the user's own: its harbour's name may hold control
+// characters, which the text table shows rather than sends to the terminal,
+// and JSON escapes.
+TEST(TidesTool, ControlCharactersOfAConstantsFileAreShownNotSent) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString constants = dir.filePath(QStringLiteral("evil.txt"));
+    WriteFile(constants, "mean 1\nM2 0.5 10\nharbour Evil\x1b]0;x\x07\xc2\x9b"
+                         "2J\n"
+                         "datum D\x1b[31m\nzone Asia/Tokyo\n");
+    const QStringList date = {"--constants", constants, "--date", "2026-01-01"};
+    for (const QStringList& form :
+         {QStringList{}, QStringList{"--days"}, QStringList{"--hourly"}}) {
+        const TRun text = RunTides(date + form);
+        ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+        EXPECT_TRUE(text.Out.startsWith("Evil\\x1b]0;x\\x07\\u009b2J (file:"))
+            << text.Out.toStdString();
+        EXPECT_TRUE(text.Out.contains("cm above D\\x1b[31m")) << text.Out.toStdString();
+        for (const char c : text.Out) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 || c == '\n') << int(byte);
+        }
+        EXPECT_FALSE(text.Out.contains("\xc2\x9b"));
+    }
+    const TRun json = RunTides(date + QStringList{"--format", "json"});
+    ASSERT_EQ(json.Status, 0);
+    EXPECT_TRUE(json.Out.contains("\"name\": \"Evil\\u001b]0;x\\u0007\xc2\x9b"
+                                  "2J\""))
+        << json.Out.toStdString();
+    QJsonParseError error{};
+    const QJsonObject station = QJsonDocument::fromJson(json.Out, &error)
+                                    .object()
+                                    .value(QStringLiteral("station"))
+                                    .toObject();
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(station.value(QStringLiteral("name")).toString(),
+              QStringLiteral("Evil\x1b]0;x\x07\u009b2J"));
 }
 
 } // namespace

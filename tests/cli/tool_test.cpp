@@ -193,6 +193,13 @@ TEST(Tool, JsonRowHasTheCsvColumnsInOrder) {
                          "\"lunar_day\":1,\"tide\":\"大潮\",\"phase_frame\":18}\n]\n"));
 }
 
+TEST(Tool, FormatInAnyLetterCaseAndOneDigitHours) {
+    EXPECT_EQ(Table({"--month", "2000-01", "--utc-offset", "+9:00", "--format", "CSV"}),
+              Table({"--month", "2000-01", "--utc-offset", "+09:00", "--format", "csv"}));
+    EXPECT_EQ(Table({"--month", "2000-01", "--utc-offset", "-3:30", "--format", "Json"}),
+              Table({"--month", "2000-01", "--utc-offset", "-03:30", "--format", "json"}));
+}
+
 TEST(Tool, ByteOrderMarkGoesBeforeTheOutputOnly) {
     const QStringList range = {"--month", "2000-01", "--longitude", "0"};
     for (const char* format : {"text", "csv", "json"}) {

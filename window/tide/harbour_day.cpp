@@ -25,14 +25,9 @@ tides::Instant ToInstant(std::int64_t seconds) {
     return tides::Instant(std::chrono::seconds(seconds));
 }
 
+// Where the date begins on the zone's clock, as tidora-tides counts it.
 std::int64_t LocalMidnight(QDate date, const QTimeZone& zone) {
-    return QDateTime(date, QTime(0, 0), zone).toSecsSinceEpoch();
-}
-
-// The first multiple of 3600 at or after `seconds`.
-std::int64_t HourAtOrAfter(std::int64_t seconds) {
-    const std::int64_t hours = seconds / 3600 + (seconds % 3600 > 0 ? 1 : 0);
-    return hours * 3600;
+    return TTidesClock(zone).Midnight(date);
 }
 
 int OffsetAt(const QTimeZone& zone, std::int64_t time) {
@@ -50,18 +45,16 @@ void ReadClock(THarbourDay& day) {
             day.Changes.push_back({at, before, change.offsetFromUtc});
         }
     }
-    // Between two changes the offset holds, and whole hours of the clock
-    // come every 3600 s from the first one.
-    std::int64_t from = day.Start;
-    for (std::size_t i = 0; i <= day.Changes.size(); ++i) {
-        const std::int64_t to = i < day.Changes.size() ? day.Changes[i].Time : day.End + 1;
-        const std::int64_t offset = OffsetAt(day.Zone, from);
-        for (std::int64_t hour = HourAtOrAfter(from + offset); hour - offset < to; hour += 3600) {
-            const std::int64_t time = hour - offset;
-            const int clock = time == day.End ? 24 : int((hour % 86400 + 86400) % 86400 / 3600);
-            day.Hours.push_back({time, clock});
+    // The hours are the clock's own (those tidora-tides --hourly gives), and
+    // the next date's 00:00, which ends the day.
+    const TTidesClock clock(day.Zone);
+    for (const std::int64_t time : clock.Hours(day.Date)) {
+        if (time >= day.Start && time < day.End) {
+            day.Hours.push_back({time, clock.Reading(time).Minute / 60});
         }
-        from = to;
+    }
+    if (clock.Reading(day.End).Minute % 60 == 0) {
+        day.Hours.push_back({day.End, 24});
     }
 }
 
