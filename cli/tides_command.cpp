@@ -462,7 +462,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         request.AnalysisText = tides::writeConstants(*analysis);
         for (const std::string& warning : analysis->warnings) {
             request.Warnings.append(reader.Value("analyse") + QStringLiteral(": ") +
-                                            QString::fromStdString(warning));
+                                    QString::fromStdString(warning));
         }
         return TTidesCommand::Run(request);
     }
