@@ -1,6 +1,7 @@
 #include "constants_file.h"
 
 #include "constituents.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -51,20 +52,10 @@ std::string isoUtc(Instant t) {
     return buffer;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     while (true) {
-        line = trim(line);
+        line = trimmedLine(line);
         if (line.empty()) {
             return out;
         }
@@ -193,7 +184,7 @@ std::variant<Constants, FileError> readConstants(std::string_view text) {
         }
         if (w[0] == "harbour" || w[0] == "datum") {
             const std::size_t at = line.find(w[0]) + w[0].size();
-            const std::string_view text = trim(line.substr(at));
+            const std::string_view text = trimmedLine(line.substr(at));
             if (text.empty()) {
                 return FileError{lineNumber, "expected '" + std::string(w[0]) + " TEXT'"};
             }

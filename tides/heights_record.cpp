@@ -1,4 +1,5 @@
 #include "heights_record.h"
+#include "text_lines.h"
 
 #include <charconv>
 #include <chrono>
@@ -7,16 +8,6 @@
 namespace tides {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 bool digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
     if (at + count > text.size()) {
@@ -94,7 +85,7 @@ bool height(std::string_view text, double& value) {
 
 std::optional<FileError> HeightsReader::readLine(std::string_view line, const Take& take) {
     ++line_;
-    line = trim(line);
+    line = trimmedLine(line);
     if (line_ == 1 && line.starts_with("\xEF\xBB\xBF")) {
         line.remove_prefix(3);
     }
@@ -102,10 +93,10 @@ std::optional<FileError> HeightsReader::readLine(std::string_view line, const Ta
         return std::nullopt;
     }
     const std::size_t comma = line.find(',');
-    const std::string_view first = trim(line.substr(0, comma));
+    const std::string_view first = trimmedLine(line.substr(0, comma));
     std::string_view second =
         comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
-    second = trim(second.substr(0, second.find(',')));
+    second = trimmedLine(second.substr(0, second.find(',')));
     if (header_) {
         header_ = false;
         if (first != "time" || second != "height_m") {
