@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -627,6 +628,23 @@ TEST(TideChartLayout, OneScalePerHarbour) {
         EXPECT_LE(e.height * 100, range.HighCm + 10);
     }
     EXPECT_GT(range.HighCm - range.LowCm, span(spring));
+}
+
+// Tokyo's clock went from local mean time (+09:18:59) to +09:00 when its
+// 1 January 1888 was 18 minutes 59 seconds old: the change reads as the clock
+// showed it, not rounded to a minute it never showed.
+TEST(TideChartLayout, ClockChangeWithSecondsReadsToTheSecond) {
+    const tides::Station& tokyo = StationNear(35.65, 139.77);
+    const tides::Predictor predictor(tokyo);
+    const THarbourDay day = ComputeHarbourDay(tokyo, predictor, QDate(1888, 1, 1));
+    const TTideChart chart(day, QRectF(0, 0, 900, 300), QFont(), QStringLiteral("MSL"));
+    QStringList changes;
+    for (const TChartText& text : chart.Texts()) {
+        if (text.Text.startsWith(QStringLiteral("時計"))) {
+            changes << text.Text;
+        }
+    }
+    EXPECT_EQ(changes, QStringList{QStringLiteral("時計 00:18:59→00:00")});
 }
 
 // The axis is the harbour's clock: on the days summer time begins and ends

@@ -107,11 +107,19 @@ void PaintCurve(QPainter& painter, const TTideChart& chart) {
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
+// The clock's reading at a change: to the minute, or to the second where an
+// offset with seconds (an old local mean time, Tokyo's +09:18:59 until 1888)
+// leaves the clock between minutes, as rounding would show the minute after.
+QString ClockAtChange(std::int64_t clockSeconds) {
+    const QDateTime clock = QDateTime::fromSecsSinceEpoch(clockSeconds, QTimeZone::utc());
+    return clock.toString(clockSeconds % 60 == 0 ? QStringLiteral("HH:mm")
+                                                 : QStringLiteral("HH:mm:ss"));
+}
+
 QString ClockChangeText(const TClockChange& change) {
-    const QTimeZone utc = QTimeZone::utc();
     return QStringLiteral("時計 %1→%2")
-        .arg(ShownClock(change.Time + change.OffsetBefore, utc),
-             ShownClock(change.Time + change.OffsetAfter, utc));
+        .arg(ClockAtChange(change.Time + change.OffsetBefore),
+             ClockAtChange(change.Time + change.OffsetAfter));
 }
 
 // Whole cm between height labels: the first that leaves room between them.
