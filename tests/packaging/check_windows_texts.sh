@@ -12,7 +12,7 @@ root=$1
 zip=$root/packaging/windows/zip
 status=0
 fail() {
-    echo "check_windows_texts: $*" >&2
+    printf 'check_windows_texts: %s\n' "$*" >&2
     status=1
 }
 # The text without its BOM and CR: LF lines, as grep reads them.

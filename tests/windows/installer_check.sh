@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the Windows installer under Wine, in a private prefix: a silent
 # install (/S) puts the files into %LOCALAPPDATA%\Programs\Tidora, a
-# Start-menu entry and the uninstall key of Windows' "Apps"; the silent
-# uninstall that key names removes them all but a Tidora.ini beside the exe.
+# Start-menu entry and the uninstall key of Windows' "Apps"; installing
+# again over it keeps a Tidora.ini beside the exe, and the silent uninstall
+# removes everything but that Tidora.ini.
 # Exit status 77 (skipped) without wine64.
 # Usage: tests/windows/installer_check.sh <setup.exe>
 set -eu
@@ -28,7 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-    echo "installer_check: $*" >&2
+    printf 'installer_check: %s\n' "$*" >&2
     exit 1
 }
 # Every Wine command under timeout: a program that shows a box never ends.
@@ -54,6 +55,7 @@ for file in Tidora.exe uninstall.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.
     [ -f "$dir/$file" ] || fail "$file is not in $dir"
 done
 [ -f "$start_menu/Tidora.lnk" ] || fail "no Start-menu entry in $start_menu"
+[ ! -e "$dir/Tidora.ini" ] || fail "the installer brought a Tidora.ini"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tidora'
 wine reg query "$key" | tr -d '\r' >"$work/key" || fail "no uninstall key $key"
@@ -75,6 +77,13 @@ done
 printf '[Options]\r\nTop=200\r\nLeft=400\r\n' >"$dir/Tidora.ini"
 cp "$dir/Tidora.ini" "$work/Tidora.ini"
 find "$dir" -type f ! -name Tidora.ini | sed "s|^$dir/||" | sort >"$work/installed"
+
+# An update, the same setup over the installed copy, keeps the settings.
+wine "$work/setup.exe" /S || fail "setup.exe /S over the installed copy ended with status $?"
+settle
+cmp -s "$dir/Tidora.ini" "$work/Tidora.ini" || fail "the update changed Tidora.ini"
+find "$dir" -type f ! -name Tidora.ini | sed "s|^$dir/||" | sort | cmp -s - "$work/installed" ||
+    fail "the update installed other files than the install"
 
 # The silent uninstall, as "Apps" or winget runs it: the uninstaller copies
 # itself away and returns at once, so wait for the prefix's processes.

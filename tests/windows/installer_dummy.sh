@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds a stand-in Tidora folder (a cross-compiled hello-world as each of
-# the three programs, a plugin in a subfolder, the zip's texts), packs it
-# with packaging/windows/make-installer.sh and checks the installer with
-# installer_check.sh: the installer tested without the Qt for Windows build.
+# the three programs, a plugin in a subfolder, the zip's texts, a stray
+# Tidora.ini), packs it with packaging/windows/make-installer.sh and checks
+# the installer with installer_check.sh: the installer tested without the
+# Qt for Windows build.
 # Exit status 77 (skipped) without makensis, MinGW-w64 or wine64.
 # Usage: tests/windows/installer_dummy.sh
 set -eu
@@ -24,5 +25,7 @@ cp "$folder/Tidora.exe" "$folder/tidora-tides.exe"
 cp "$folder/Tidora.exe" "$folder/tidora-table.exe"
 "$cc" -O2 -s -shared -o "$folder/plugins/platforms/qwindows.dll" "$work/hello.c"
 cp "$root"/packaging/windows/zip/* "$folder/"
+# Settings the builder's own runs left: not for the installer to pack.
+printf '[Options]\r\nTop=1\r\n' >"$folder/Tidora.ini"
 sh "$root/packaging/windows/make-installer.sh" "$folder" 1.0.0 "$work/tidora-1.0.0-windows-x64-setup.exe"
 sh "$here/installer_check.sh" "$work/tidora-1.0.0-windows-x64-setup.exe"
