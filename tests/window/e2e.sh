@@ -24,7 +24,8 @@ pids+=("$app")
 
 visible_windows() { xdotool search --onlyvisible --classname '^tidora$' 2>/dev/null; }
 one_window() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
-wait_for 15 one_window || fail "the window did not appear"
+wait_for 15 one_window ||
+    fail "the window did not appear ($(visible_windows | wc -l) shown): $(cat "$work/tidora.log")"
 win=$(visible_windows)
 [ "$(xdotool getwindowname "$win")" = "タイドラ" ] ||
     fail "window title: $(xdotool getwindowname "$win")"
@@ -251,7 +252,8 @@ rm -f "$work/Tidora.ini"
 QT_QPA_PLATFORM=xcb "$work/tidora" >"$work/tidora.log" 2>&1 &
 app=$!
 pids+=("$app")
-wait_for 15 one_window || fail "the window did not appear again"
+wait_for 15 one_window ||
+    fail "the window did not appear again ($(visible_windows | wc -l) shown): $(cat "$work/tidora.log")"
 win=$(visible_windows)
 settle
 position
