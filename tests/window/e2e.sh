@@ -78,13 +78,6 @@ position
 [ "$X" -eq "$start_x" ] && [ "$Y" -eq "$start_y" ] ||
     fail "a drag on the calendar moved the window to $X,$Y"
 
-# The press selected whatever date lies under it, which depends on today.
-# The test sets its own date with the calendar's keys: Home goes to the 1st
-# of the month shown, Page Down to the 1st of the next month. Every month
-# holds that day, so the month arrows below keep it, and it is never today,
-# so the selection stays put when midnight falls during the test.
-xdotool key Home Next
-settle
 
 # 3. A right click on the surface opens the context menu at the mouse.
 xdotool mousemove $((start_x + 50)) $((start_y + 150))
@@ -152,6 +145,23 @@ click_at() {
     xdotool click 1
     settle
 }
+
+# The press above selected whatever date lies under it, which depends on
+# today. The test sets its own date: a click in the calendar's second week
+# picks a day from the 1st to the 14th, which every month holds, so the month
+# arrows below keep it; Page Down then takes it to the same day of the next
+# month, which is never today, so the selection stays put when midnight falls
+# during the test. The key is pressed again should it be lost before the
+# click has given the calendar the keyboard.
+click_at 130 95
+this_month=$(title)
+for attempt in 1 2 3; do
+    xdotool key Next
+    settle
+    [ "$(title)" != "$this_month" ] && break
+    click_at 130 95
+done
+[ "$(title)" != "$this_month" ] || fail "Page Down in the calendar did not show the next month"
 
 # 5. The year editor: a click on "2026年" and Enter, or Esc, leaves the year,
 # the title and the column as they were.
