@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "console.h"
 #include "local_noon.h"
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {
+    PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
 

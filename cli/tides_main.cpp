@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "console.h"
 #include "tidora_tides.h"
 
 int main(int argc, char* argv[]) {
+    PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
 
