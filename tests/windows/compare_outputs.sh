@@ -83,7 +83,9 @@ compare() {
             "$(wc -c < "$work/windows.out")" "$line"
         diff "$work/linux.out" "$work/windows.out" | head -n 6
         head -n 3 "$work/windows.err"
-        [ "$label" = DIFFERENT ] && echo "$line" >> "$work/failures"
+        if [ "$label" = DIFFERENT ]; then
+            echo "$line" >> "$work/failures"
+        fi
     done
 }
 
