@@ -2,9 +2,11 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 DEB_BUILD  ?= build-deb
+WIN_BUILD  ?= build-windows
+WIN_HOST   ?= build-windows-host
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test sanitize deb build deps configure format clean
+.PHONY: run test sanitize deb windows build deps configure format clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -40,8 +42,27 @@ deb: deps
 	cd $(DEB_BUILD) && cpack -G DEB
 	cp $(DEB_BUILD)/tidora_*.deb .
 
+# The portable Windows zip tidora-<version>-windows-x64.zip, written into
+# this folder: Qt for Windows cross-built once into ~/.cache/tidora/
+# (tools/windows/build-qt.sh), tidora-embed-tides built for this machine in
+# $(WIN_HOST), the programs cross-built with MinGW-w64 in $(WIN_BUILD).
+windows:
+	@sh tools/windows/install-deps.sh
+	JOBS=$(JOBS) sh tools/windows/build-qt.sh
+	cmake -S . -B $(WIN_HOST) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF
+	cmake --build $(WIN_HOST) -j $(JOBS) --target tidora-embed-tides
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64-x86_64.cmake \
+	    "-DTIDORA_WINDOWS_PREFIXES=$$(cat /tmp/tidora-qt-windows-prefix);$$(cat /tmp/tidora-windows-deps-prefix)" \
+	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(cat /tmp/tidora-qt-windows-prefix)" \
+	    "$$(cat /tmp/tidora-windows-deps-prefix)" \
+	    tidora-$$(sed -n 's/^project(Tidora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-windows-x64.zip
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD) $(WIN_BUILD) $(WIN_HOST)

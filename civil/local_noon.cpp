@@ -89,9 +89,13 @@ TCivilTime NoonRecord(QDate date, float longitude) {
 }
 
 void PinLocalTimeZone() {
+    // Windows keeps the zone in its registry, not in /etc/localtime, and its
+    // C library reads a TZ of that form as UTC.
+#ifndef _WIN32
     if (!qEnvironmentVariableIsSet("TZ")) {
         qputenv("TZ", ":/etc/localtime");
     }
+#endif
 }
 
 std::optional<QString> LocalZoneProblem() {

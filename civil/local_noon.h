@@ -24,8 +24,9 @@ TCivilTime NoonRecord(QDate date, float longitude);
 
 // Without TZ the C library looks for changes of /etc/localtime at every
 // local-time conversion, two file status calls each. Naming that same file
-// in TZ gives the same offsets and has it read once. Call before any thread
-// starts; a TZ that is already set is left alone.
+// in TZ gives the same offsets and has it read once (not on Windows, which
+// has no such file). Call before any thread starts; a TZ that is already set
+// is left alone.
 void PinLocalTimeZone();
 
 // What keeps the local time zone from serving as the clock, as a message

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "console.h"
 #include "local_noon.h"
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {
+    PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
 
@@ -15,10 +17,10 @@ int main(int argc, char* argv[]) {
         ParseTableCommand(QCoreApplication::arguments(), QDate::currentDate());
     switch (command.Action) {
     case TTableCommand::TAction::Fail:
-        std::fprintf(stderr, "%s\n", command.Text.toUtf8().constData());
+        WriteText(stderr, (command.Text + u'\n').toUtf8().toStdString());
         return 2;
     case TTableCommand::TAction::Help:
-        if (std::fputs(command.Text.toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+        if (!WriteText(stdout, command.Text.toUtf8().toStdString()) || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "%s: cannot write the help\n", "tidora-table");
             return 1;
         }
@@ -30,9 +32,8 @@ int main(int argc, char* argv[]) {
     // After the command line, whose check of the local zone wants TZ as the
     // user set it.
     PinLocalTimeZone();
-    const bool written = WriteTable(command.Request, [](std::string_view text) {
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    });
+    const bool written =
+        WriteTable(command.Request, [](std::string_view text) { return WriteText(stdout, text); });
     if (!written || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tidora-table: cannot write the table\n");
         return 1;

@@ -15,14 +15,11 @@
 #include <new>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "analysis.h"
 #include "constants_file.h"
 #include "coordinates.h"
 #include "heights_record.h"
+#include "record_file.h"
 #include "station_data.h"
 #include "station_search.h"
 #include "tidora_tides.h"
@@ -167,78 +164,13 @@ QString FileFault(const QString& path, const tides::FileError& fault) {
         .arg(QString::fromStdString(fault.message));
 }
 
-// A record of heights opened for reading: a regular file or a pipe (a FIFO,
-// or standard input as "-"), nothing else. A FIFO is opened without waiting
-// for a writer, so that one nobody writes to ends the read at once instead
-// of hanging in open().
-class TRecordFile {
-public:
-    TRecordFile() = default;
-    TRecordFile(const TRecordFile&) = delete;
-    TRecordFile& operator=(const TRecordFile&) = delete;
-    ~TRecordFile() {
-        if (Descriptor > 2) {
-            ::close(Descriptor);
-        }
-    }
-
-    // The message of why it cannot be read, or an empty one.
-    QString Open(const QString& path) {
-        if (path == QStringLiteral("-")) {
-            Descriptor = 0;
-        } else {
-            do {
-                Descriptor = ::open(QFile::encodeName(path).constData(),
-                                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            } while (Descriptor < 0 && errno == EINTR);
-            if (Descriptor < 0) {
-                return QStringLiteral("cannot read %1: %2")
-                    .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
-            }
-        }
-        struct stat status {};
-        if (::fstat(Descriptor, &status) != 0) {
-            return QStringLiteral("cannot read %1: %2")
-                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        if (S_ISDIR(status.st_mode)) {
-            return QStringLiteral("%1: a folder, not a file").arg(path);
-        }
-        if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
-            return QStringLiteral("%1: not a regular file or a pipe").arg(path);
-        }
-        Pipe = S_ISFIFO(status.st_mode);
-        Size = S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
-        // Read from now on waiting for data: a FIFO's writer may be slow.
-        const int flags = ::fcntl(Descriptor, F_GETFL);
-        if (flags >= 0 && (flags & O_NONBLOCK) != 0 && path != QStringLiteral("-")) {
-            ::fcntl(Descriptor, F_SETFL, flags & ~O_NONBLOCK);
-        }
-        return {};
-    }
-
-    // Bytes read into `buffer`: 0 at the end, -1 on an error (errno set).
-    ssize_t Read(char* buffer, std::size_t size) const {
-        ssize_t got = 0;
-        do {
-            got = ::read(Descriptor, buffer, size);
-        } while (got < 0 && errno == EINTR);
-        return got;
-    }
-
-    bool Pipe = false;
-    std::int64_t Size = 0; // a regular file's, for the progress line
-private:
-    int Descriptor = -1;
-};
-
 // How far a long read has come, on stderr when it is a terminal (twice a
 // second at most; nothing at all for a file read in a moment, and nothing in
 // a pipe or a log).
 class TProgress {
 public:
     TProgress(const QString& path, std::int64_t size)
-        : Path(path.toUtf8()), Size(size), Shown(isatty(2) == 1),
+        : Path(path.toUtf8()), Size(size), Shown(StandardErrorIsTerminal()),
           Next(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
     ~TProgress() {
         if (Printed) {
@@ -291,7 +223,7 @@ TStep<tides::Analysis> StreamAnalysis(const QString& path) {
     std::vector<char> buffer(1 << 16);
     std::int64_t total = 0;
     while (true) {
-        const ssize_t got = file.Read(buffer.data(), buffer.size());
+        const std::int64_t got = file.Read(buffer.data(), buffer.size());
         if (got < 0) {
             return TStep<tides::Analysis>::Fail(
                 QStringLiteral("cannot read %1: %2")

@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "console.h"
 #include "tidora_tides.h"
 
 int main(int argc, char* argv[]) {
+    PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
 
@@ -15,10 +17,10 @@ int main(int argc, char* argv[]) {
         ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());
     switch (command.Action) {
     case TTidesCommand::TAction::Fail:
-        std::fprintf(stderr, "%s\n", command.Text.toUtf8().constData());
+        WriteText(stderr, (command.Text + u'\n').toUtf8().toStdString());
         return 2;
     case TTidesCommand::TAction::Help:
-        if (std::fputs(command.Text.toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+        if (!WriteText(stdout, command.Text.toUtf8().toStdString()) || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "%s: cannot write the help\n", "tidora-tides");
             return 1;
         }
@@ -28,11 +30,12 @@ int main(int argc, char* argv[]) {
     }
 
     for (const QString& warning : command.Request.Warnings) {
-        std::fprintf(stderr, "tidora-tides: warning: %s\n", warning.toUtf8().constData());
+        WriteText(
+            stderr,
+            (QStringLiteral("tidora-tides: warning: ") + warning + u'\n').toUtf8().toStdString());
     }
     const std::string text = WriteTides(command.Request);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
+    if (!WriteText(stdout, text) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "tidora-tides: cannot write the output\n");
         return 1;
     }

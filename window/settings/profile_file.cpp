@@ -33,12 +33,12 @@ struct TFound {
 #endif
 };
 
+#ifdef Q_OS_UNIX
+
 // Whether the local file name `name` stands for the bytes it came from.
 bool IsRepresentable(const QByteArray& name) {
     return QFile::encodeName(QFile::decodeName(name)) == name;
 }
-
-#ifdef Q_OS_UNIX
 
 class TFileDescriptor {
 public:
@@ -350,7 +350,7 @@ bool TakeWriterLock(int) {
 
 void RemoveStaleTemporaryFiles(const QString& path) {
     const QFileInfo target(path);
-    const QDateTime written = target.lastModified(QTimeZone::UTC);
+    const QDateTime written = target.lastModified().toUTC();
     const QString name = QRegularExpression::escape(target.fileName());
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         name + QStringLiteral("\\.[A-Za-z0-9]{6}|\\.") + name + QStringLiteral("\\.[0-9]+\\.tmp")));
@@ -358,8 +358,7 @@ void RemoveStaleTemporaryFiles(const QString& path) {
         target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         if (pattern.match(entry.fileName()).hasMatch() && IsOwnedByUser(entry) &&
-            qAbs(entry.lastModified(QTimeZone::UTC).secsTo(written)) >=
-                LocklessWriterGraceSeconds) {
+            qAbs(entry.lastModified().toUTC().secsTo(written)) >= LocklessWriterGraceSeconds) {
             QFile::remove(entry.filePath());
         }
     }

@@ -1,0 +1,7 @@
+#include "console.h"
+
+void PrepareConsoleOutput() {}
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Runs a Windows program under wine64 in a private Wine prefix, always under a
+# time limit: a Qt program that cannot load its platform plugin shows a modal
+# box and never ends.
+# TIDORA_WINEPREFIX (default: a folder per user in /tmp) names the prefix,
+# TIDORA_WINE_TIMEOUT (default 120 s) the limit, TIDORA_WINE_DLL_DIRS
+# (folders separated by ':') where the DLLs not beside the program are.
+set -eu
+: "${TIDORA_WINEPREFIX:=${TMPDIR:-/tmp}/tidora-wine-$(id -u)}"
+export WINEPREFIX="$TIDORA_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+limit=${TIDORA_WINE_TIMEOUT:-120}
+if [ -n "${TIDORA_WINE_DLL_DIRS:-}" ]; then
+    # Wine sees the Linux root as drive Z:.
+    WINEPATH=$(printf '%s' "$TIDORA_WINE_DLL_DIRS" | sed 's|:/|;Z:/|g; s|^/|Z:/|' | tr / '\\')
+    export WINEPATH
+fi
+# Debian's wine64 package keeps its loader out of PATH.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || true
+fi
+exec timeout "$limit" "$wine" "$@"
