@@ -48,17 +48,17 @@ deb: deps
 # $(WIN_HOST), the programs cross-built with MinGW-w64 in $(WIN_BUILD).
 windows:
 	@sh tools/windows/install-deps.sh
-	JOBS=$(JOBS) sh tools/windows/build-qt.sh
+	JOBS=$(JOBS) sh tools/windows/build-qt.sh $(WIN_HOST)/windows-prefixes
 	cmake -S . -B $(WIN_HOST) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF
 	cmake --build $(WIN_HOST) -j $(JOBS) --target tidora-embed-tides
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64-x86_64.cmake \
-	    "-DTIDORA_WINDOWS_PREFIXES=$$(cat /tmp/tidora-qt-windows-prefix);$$(cat /tmp/tidora-windows-deps-prefix)" \
+	    "-DTIDORA_WINDOWS_PREFIXES=$$(paste -sd';' $(WIN_HOST)/windows-prefixes)" \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF
 	cmake --build $(WIN_BUILD) -j $(JOBS)
-	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(cat /tmp/tidora-qt-windows-prefix)" \
-	    "$$(cat /tmp/tidora-windows-deps-prefix)" \
+	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(sed -n 1p $(WIN_HOST)/windows-prefixes)" \
+	    "$$(sed -n 2p $(WIN_HOST)/windows-prefixes)" \
 	    tidora-$$(sed -n 's/^project(Tidora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-windows-x64.zip
 
 format:

@@ -5,8 +5,8 @@
 # time changes, the text tables with Japanese, CSV and JSON.
 # Usage: compare_outputs.sh <Linux build folder> <Windows folder>
 # The Windows folder is a cross-build (build-windows/, its DLLs found in the
-# Qt and libpng prefixes of /tmp/tidora-*-prefix and the MinGW runtime) or
-# the unpacked zip's Tidora folder. Prints one line per case and exits 1 when
+# Qt and libpng prefixes that build-windows-host/windows-prefixes names, and
+# the MinGW runtime) or the unpacked zip's Tidora folder. Prints one line per case and exits 1 when
 # any differs. The cases of dates before the zone rules Windows keeps are
 # listed apart, and differ by those rules alone: they do not fail.
 set -eu
@@ -20,9 +20,12 @@ wine_run="$here/../../tools/windows/wine-run.sh"
 [ -x "$linux/cli/tidora-table" ] && linux="$linux/cli"
 
 dirs=""
-for file in /tmp/tidora-qt-windows-prefix /tmp/tidora-windows-deps-prefix; do
-    [ -f "$file" ] && dirs="$dirs:$(cat "$file")/bin"
-done
+prefixes="$here/../../build-windows-host/windows-prefixes"
+if [ -f "$prefixes" ]; then
+    while read -r prefix; do
+        dirs="$dirs:$prefix/bin"
+    done <"$prefixes"
+fi
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 TIDORA_WINE_DLL_DIRS="${dirs#:}:$runtime:/usr/x86_64-w64-mingw32/lib"
 export TIDORA_WINE_DLL_DIRS

@@ -2,19 +2,24 @@
 # Cross-builds Qt 6.4.2 (qtbase, from Debian's patched source) and libpng for
 # Windows x64 with MinGW-w64, into the cache folder
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/tidora/
-# Each prefix is named for a hash of this script, its toolchain file and the
-# options, and holds a stamp file once installed: an unchanged prefix is
-# reused, a changed script or option set builds a new one.
-# Writes the prefixes to /tmp/tidora-qt-windows-prefix and
-# /tmp/tidora-windows-deps-prefix for the other builds on this machine.
+# Each prefix is named for a hash of the versions, the options, the build's
+# revision below and the toolchain file, and holds a stamp file once
+# installed: an unchanged prefix is reused, a changed one builds a new one
+# (the old stays until removed: rm -rf ~/.cache/tidora).
+# Usage: build-qt.sh PREFIXES_FILE — writes the Qt prefix and the libpng
+# prefix there, a line each, for the cross-build to read.
 # JOBS (default: all cores) sets the parallel jobs.
 set -eu
+[ $# -eq 1 ] || { echo "usage: $0 PREFIXES_FILE" >&2; exit 2; }
+prefixes_file=$1
 
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain="$here/mingw-w64-x86_64.cmake"
 jobs=${JOBS:-$(nproc)}
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tidora"
 qt_version=6.4.2
+# Raised when a change of this script changes what it builds.
+build_revision=1
 
 qt_options="-xplatform win32-g++ -release -shared -nomake tests -nomake examples
 -no-dbus -no-opengl -no-feature-sql -no-feature-network -no-feature-xml
@@ -25,7 +30,7 @@ png_options="-DPNG_SHARED=ON -DPNG_STATIC=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 -DCMAKE_BUILD_TYPE=Release"
 
 hash=$( (echo "$qt_version"; echo "$qt_options"; echo "$png_options";
-         cat "$0" "$toolchain") | sha256sum | cut -c1-12)
+         echo "$build_revision"; cat "$toolchain") | sha256sum | cut -c1-12)
 qt_prefix="$cache/qt-$qt_version-windows-$hash"
 deps_prefix="$cache/deps-windows-$hash"
 work="$cache/work-$hash"
@@ -75,7 +80,6 @@ if [ ! -f "$deps_prefix/$stamp" ]; then
     cmake --install "$work/build-png"
     echo "libpng from Debian's libpng1.6 source; $png_options" > "$deps_prefix/$stamp"
 fi
-echo "$deps_prefix" > /tmp/tidora-windows-deps-prefix
 
 if [ ! -f "$qt_prefix/$stamp" ]; then
     rm -rf "$qt_prefix" "$work/src/qt6-base" "$work/build-qt"
@@ -93,6 +97,7 @@ if [ ! -f "$qt_prefix/$stamp" ]; then
     # The sources and the build tree are not needed once Qt is installed.
     rm -rf "$work/src/qt6-base" "$work/build-qt"
 fi
-echo "$qt_prefix" > /tmp/tidora-qt-windows-prefix
+mkdir -p "$(dirname "$prefixes_file")"
+printf '%s\n%s\n' "$qt_prefix" "$deps_prefix" > "$prefixes_file"
 echo "Qt for Windows: $qt_prefix"
 echo "libpng for Windows: $deps_prefix"
