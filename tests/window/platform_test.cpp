@@ -21,9 +21,9 @@ TEST(PlatformZOrder, OnlyAChangeThatBringsTheWindowForwardIsSentToTheBottom) {
         unsigned Applied;
     };
     const TCase cases[] = {
-        {"raised by a click", true, Still, true, Still},
+        {"raised by a click", true, Still, true, Still | SwpNoActivate},
         {"raised without activation", true, Still | SwpNoActivate, true, Still | SwpNoActivate},
-        {"activated, z-order unnamed", true, Still | SwpNoZOrder, true, Still},
+        {"activated, z-order unnamed", true, Still | SwpNoZOrder, true, Still | SwpNoActivate},
         {"shown", true, SwpNoZOrder | SwpNoActivate | SwpShowWindow, true,
          SwpNoActivate | SwpShowWindow},
         {"moved", true, SwpNoZOrder | SwpNoActivate | 0x0001, false,

@@ -7,5 +7,5 @@ TZOrderAnswer HeldZOrder(bool holdBottom, unsigned flags) {
     if (!holdBottom || !(reorders || activates || shows)) {
         return {false, flags};
     }
-    return {true, flags & ~SwpNoZOrder};
+    return {true, (flags & ~SwpNoZOrder) | SwpNoActivate};
 }

@@ -18,8 +18,11 @@ struct TZOrderAnswer {
 
 // A change that brings the window forward (a new place in the z-order, an
 // activation or the window being shown) puts it at the bottom instead while
-// the hold lasts; SWP_NOZORDER is cleared so that an activation or a show
-// that names no place in the z-order still takes the bottom one. A move or a
+// the hold lasts. SWP_NOZORDER is cleared, so that an activation or a show
+// that names no place in the z-order still takes the bottom one, and
+// SWP_NOACTIVATE is set: after the message the system puts a window that the
+// change activates at the top (Wine does so whatever the answer). Activation
+// by a click or by the keyboard is the system's own and stays. A move or a
 // resize that leaves the z-order alone is left alone, as is every change
 // without the hold.
 TZOrderAnswer HeldZOrder(bool holdBottom, unsigned flags);
