@@ -6,7 +6,8 @@
 # in the topmost band and take it out again; a double click quits with exit
 # status 0 and writes Tidora.ini beside the executable with the four keys;
 # the end of the Windows session (wineboot --end-session) writes them too;
-# and with no Japanese font on the system at all, the IPA fonts in the
+# at another scale factor both windows come back where they were saved; and
+# with no Japanese font on the system at all, the IPA fonts in the
 # "fonts" folder beside the executable are loaded. Every Wine command runs
 # under `timeout`: a Qt program that misses its platform plugin shows a box
 # and never ends.
@@ -174,7 +175,32 @@ timeout 60 "$wine" wineboot --end-session >"$work/endsession.log" 2>&1
 wait_for 30 exited || fail "the end of the session did not end the program"
 ini_has OnStayBottom=0 || fail "the end of the session did not write the settings: $(cat "$ini")"
 
-# 7. No Japanese font on the system: fontconfig (through which Wine lists
+# 7. At another scale factor (144 dpi, 1.5) both windows come back at the
+# places saved in device-independent pixels, and the close writes them back
+# as they were: nothing drifts through the conversion to the screen's pixels.
+printf '[Options]\r\nTop=300\r\nLeft=380\r\nOnStayTop=0\r\nOnStayBottom=0\r\n[Tide]\r\nStation=ticon/kagoshima-ma42-jpn-jodc_jma\r\nLeft=20\r\nTop=20\r\nWidth=560\r\nHeight=270\r\nOpen=1\r\n' >"$ini"
+export WINEPREFIX="$work/wineprefix-144dpi"
+mkdir -p "$WINEPREFIX"
+timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1
+timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+start_app
+tide_shown() { [ -n "$(xdotool search --onlyvisible --name '^潮位 — Kagoshima$' 2>/dev/null)" ]; }
+wait_for 60 one_window || fail "no window at 144 dpi: $(cat "$work/tidora.log")"
+wait_for 30 tide_shown || fail "the tide window did not reopen at 144 dpi"
+win=$(visible_windows)
+settle
+eval "$(xdotool getwindowgeometry --shell "$win")"
+echo "at 144 dpi: widget at $X,$Y size ${WIDTH}x$HEIGHT"
+[ "$X" -eq 570 ] && [ "$Y" -eq 450 ] || fail "at 144 dpi the widget opened at $X,$Y, not at 570,450"
+xdotool mousemove $((X + 75)) $((Y + 225))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+wait_for 30 exited || fail "a double click did not quit at 144 dpi"
+for key in Top=300 Left=380 Left=20 Top=20 Width=560 Height=270; do
+    ini_has "$key" || fail "at 144 dpi the place drifted: no $key in $(cat "$ini")"
+done
+
+# 8. No Japanese font on the system: fontconfig (through which Wine lists
 # the Unix fonts) is given Liberation alone. The program loads the IPA fonts
 # beside it and says nothing; without them it names what is missing, so the
 # check can see the difference.
@@ -195,7 +221,8 @@ CONF
         wait_for 60 one_window || fail "no window without Japanese fonts: $(cat "$work/tidora.log")"
         win=$(visible_windows)
         settle
-        xdotool mousemove $((start_x + 50)) $((start_y + 150))
+        eval "$(xdotool getwindowgeometry --shell "$win")"
+        xdotool mousemove $((X + 50)) $((Y + 150))
         sleep 0.2
         xdotool click --repeat 2 --delay 80 1
         wait_for 30 exited || fail "a double click did not quit (fonts: $bundled)"
