@@ -13,30 +13,35 @@
 # and never ends.
 #
 # Usage: e2e_wine.sh <path of Tidora.exe>
-# The folder of the executable holds what it runs with: the Qt and MinGW
-# DLLs, platforms/qwindows.dll and fonts/ (or TIDORA_WINEPATH names the
-# folders of the DLLs, in Wine's form, Z:\...). Exit status 77 (skipped) when
-# wine64, Xvfb, openbox or xdotool is missing.
+# The folder of the executable holds fonts/ and, in the package, the DLLs and
+# platforms/qwindows.dll; DLLs not beside it are found as wine_dlls.sh says
+# (a cross-build's). Exit status 77 (skipped) when wine64, Xvfb, openbox or
+# xdotool is missing.
 set -u
 
 exe=$1
 # shellcheck source-path=SCRIPTDIR source=../window/x_session.sh
 . "$(dirname "$0")/../window/x_session.sh"
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-[ -x "$wine" ] || {
+# shellcheck source-path=SCRIPTDIR source=wine_dlls.sh
+. "$(dirname "$0")/wine_dlls.sh"
+[ -n "$wine" ] || {
     echo "SKIP: wine64 is not installed"
     exit 77
 }
 require_tools Xvfb openbox xdotool xprop timeout
 
-# The program runs from a copy of its folder, so that Tidora.ini lands in the
-# scratch folder; the Wine prefix is a private one there too.
+# The program runs from a copy of what lies beside it (its DLLs and plugin
+# and font folders), so that Tidora.ini lands in the scratch folder; the Wine
+# prefix is a private one there too.
+from=$(dirname "$exe")
 mkdir "$work/app"
-cp -r "$(dirname "$exe")"/. "$work/app/"
+cp "$exe" "$work/app/"
+for item in "$from"/*.dll "$from/platforms" "$from/styles" "$from/fonts"; do
+    [ -e "$item" ] && cp -r "$item" "$work/app/"
+done
 app_exe="$work/app/$(basename "$exe")"
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -n "${TIDORA_WINEPATH:-}" ] && export WINEPATH="$TIDORA_WINEPATH"
+export WINEPREFIX="$work/wineprefix"
 mkdir -p "$WINEPREFIX"
 
 start_x 1024x768
