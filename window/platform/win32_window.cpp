@@ -24,7 +24,7 @@ HWND HandleOf(QWidget& window) {
 // Keeps the windows held behind all others there: every WM_WINDOWPOSCHANGING
 // that would bring one forward (another window's activation passes it over,
 // a click on it raises it) is answered with the bottom of the z-order, before
-// the system moves it. Installed once, at the first hold.
+// the system moves it. Installed once, at the first change of layer.
 class TBottomHold : public QAbstractNativeEventFilter {
 public:
     static TBottomHold& Instance() {
@@ -97,7 +97,12 @@ void SetWindowLayer(QWidget& window, bool onTop, bool onBottom) {
     SetWindowPos(HandleOf(window), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// A window not made yet has no place in the z-order: the hold that
+// SetWindowLayer recorded applies once it is shown.
 void LowerWindow(QWidget& window) {
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
     SetWindowPos(HandleOf(window), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
