@@ -64,14 +64,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-void PreferX11OnWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-}
-
 QString WithFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') {
         return message + u'.';

@@ -21,12 +21,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Where the session is Wayland with XWayland beside it and the user has not
-// chosen a platform plugin, chooses the X11 plugin: Wayland does not let a
-// client place its own window or keep it above or below others. Call before
-// the application object is made.
-void PreferX11OnWayland();
-
 // The message as the error box shows it: a full stop is added when the last
 // character sorts after ".".
 QString WithFullStop(const QString& message);

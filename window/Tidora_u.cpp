@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QWindow>
 
 #include "Application.h"
 #include "Controls.h"
@@ -41,6 +40,7 @@
 #include "TideWindow.h"
 #include "colors.h"
 #include "local_noon.h"
+#include "platform.h"
 #include "settings.h"
 #include "tide_export.h"
 #include "tide_panel.h"
@@ -563,6 +563,7 @@ void TForm1::ShowTideWindow(bool takeFocus) {
         const TTideSettings fitted = FittedToScreens(
             Tide, QMargins(border, titleBar + border, border, border), ScreenAreas());
         if (fitted.Place) {
+            PrepareScreenFor(*TideWindow, QRect(*fitted.Place, fitted.Size));
             TideWindow->move(*fitted.Place);
         }
         TideWindow->resize(fitted.Size);
@@ -690,10 +691,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // ---------------------------------------------------------------------------
 // Layering
 //
-// Always-in-front and always-behind are the window manager's above and below
-// states. The flags are set on the native window and recorded on the widget
-// without QWidget::setWindowFlags, which would hide the window and make a new
-// native one.
+// Always-in-front and always-behind are put into effect by the platform layer
+// (SetWindowLayer): the window manager's above and below states under X11,
+// the topmost band and a hold on the bottom of the z-order under Win32.
 
 void TForm1::PMfrtClick(QObject*) {
     if (FrontMark) {
@@ -746,7 +746,7 @@ void TForm1::SetStayBottom(bool stayBottom) {
     BottomRuleDeferred = false;
     UpdateWindowLayer();
     if (Bottom) {
-        lower();
+        LowerWindow(*this);
     }
 }
 
@@ -755,16 +755,7 @@ void TForm1::SetStayBottom(bool stayBottom) {
 void TForm1::UpdateWindowLayer() {
     const bool onBottom = Bottom && !BottomRuleDeferred;
     const bool onTop = Style == fsStayOnTop && !onBottom;
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    flags.setFlag(Qt::WindowStaysOnBottomHint, onBottom);
-    if (flags == windowFlags()) {
-        return;
-    }
-    if (QWindow* native = windowHandle()) {
-        native->setFlags(flags);
-    }
-    overrideWindowFlags(flags);
+    SetWindowLayer(*this, onTop, onBottom);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -786,7 +777,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::WMWindowPosChanging() {
     BottomRuleDeferred = false;
     UpdateWindowLayer();
-    lower();
+    LowerWindow(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -797,10 +788,9 @@ void TForm1::WMWindowPosChanging() {
 // clicks and double clicks stay clicks. Beyond it the window follows the
 // mouse itself, to the release: every position is the window's place at the
 // press plus the pointer's travel since, so the point grabbed stays under the
-// pointer whatever the size of the steps. A hand-over to the window system's
-// own move would start from the pointer's position at the hand-over while the
-// window still stands one step behind, and keep that lag to the end. Only
-// where a client cannot place its window (Wayland) is the move handed over.
+// pointer whatever the size of the steps. Where the platform layer hands the
+// drag to the window system's own move (Win32, Wayland), the move goes on
+// there to the release.
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -824,8 +814,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         Drag = TDrag::Following;
-        if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
-            windowHandle()->startSystemMove()) {
+        if (MoveWithSystem(*this, PressWindowPos + moved)) {
             Drag = TDrag::None;
             return;
         }

@@ -9,6 +9,7 @@
 #include "SessionEnd.h"
 #include "Tidora_u.h"
 #include "local_noon.h"
+#include "platform.h"
 #include "settings.h"
 
 int main(int argc, char* argv[]) {
@@ -18,11 +19,12 @@ int main(int argc, char* argv[]) {
     if (const std::optional<QString> problem = UseUtcForProblemZone()) {
         std::fprintf(stderr, "tidora: %s; the dates are counted in UTC\n", qPrintable(*problem));
     }
-    PreferX11OnWayland();
+    ChooseWindowSystem();
     TApplication application(argc, argv);
     try {
         TForm1 form(SettingsFilePath());
-        // Logout and SIGTERM or SIGHUP close the window as the menu does.
+        // The end of the session (logout, SIGTERM or SIGHUP; WM_ENDSESSION on
+        // Windows) closes the window as the menu does.
         TSessionEnd session;
         QObject::connect(&session, &TSessionEnd::Ended, &form, &TForm1::EndSession);
         form.FormCreate(&form);

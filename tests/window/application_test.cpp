@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Application.h"
+#include "platform.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(Platform, X11IsChosenOnlyForWaylandWithXWaylandAndNoChoiceOfTheUser) {
         TScopedEnv platform("QT_QPA_PLATFORM", c.Platform);
         TScopedEnv wayland("WAYLAND_DISPLAY", c.Wayland);
         TScopedEnv display("DISPLAY", c.Display);
-        PreferX11OnWayland();
+        ChooseWindowSystem();
         EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.Chosen))
             << (c.Platform ? c.Platform : "-") << " " << (c.Wayland ? c.Wayland : "-") << " "
             << (c.Display ? c.Display : "-");

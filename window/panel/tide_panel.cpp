@@ -4,9 +4,9 @@
 #include "ephemeris.h"
 #include "image_list.h"
 #include "local_noon.h"
+#include "platform.h"
 
 #include <QFont>
-#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -31,8 +31,7 @@ void DrawTextCell(QPainter& painter, QPoint at, const QString& text, const QColo
 } // namespace
 
 QString SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QStringLiteral(".") : point.left(1);
+    return UserDecimalSeparator();
 }
 
 QString AgeLine(double age, const QString& separator) {

@@ -11,8 +11,9 @@ class QFont;
 class QPainter;
 class TImageList;
 
-// The first character of the system locale's decimal separator, or "." when
-// the locale gives none. Read at start and again on QEvent::LocaleChange.
+// The first character of the user's decimal separator as the platform layer
+// reads it, or "." when the locale gives none. Read at start and again on
+// QEvent::LocaleChange.
 QString SystemDecimalSeparator();
 
 // "月齢 " + the age with one decimal, padded with one blank to 4 characters.

@@ -1,5 +1,7 @@
 #include "window_fonts.h"
 
+#include "platform.h"
+
 #include <QFontDatabase>
 #include <QRawFont>
 
@@ -22,19 +24,27 @@ const TFamilies PGothicFamilies = {"IPAPGothic", "IPAexGothic", "Noto Sans CJK J
 const TFamilies SerifFamilies = {"Liberation Serif", "Tinos", "DejaVu Serif", "FreeSerif"};
 const TFamilies NoFamilies = {};
 
+QStringList NoSystemFamilies() {
+    return {};
+}
+
 // A face the window names and the families that stand in for it: those that
-// look alike, then for a Japanese face the other Japanese ones.
+// look alike, then the platform's own alike ones, then for a Japanese face
+// the other Japanese ones, free and the platform's.
 struct TFace {
     const char* Name;
     const TFamilies& Alike;
+    QStringList (*SystemAlike)();
     const TFamilies& Others;
+    QStringList (*SystemOthers)();
     bool Japanese;
 };
 
 const std::array<TFace, 3> Faces{{
-    {MinchoFace, MinchoFamilies, PGothicFamilies, true},
-    {PGothicFace, PGothicFamilies, MinchoFamilies, true},
-    {SerifFace, SerifFamilies, NoFamilies, false},
+    {MinchoFace, MinchoFamilies, SystemMinchoFamilies, PGothicFamilies, SystemGothicFamilies, true},
+    {PGothicFace, PGothicFamilies, SystemGothicFamilies, MinchoFamilies, SystemMinchoFamilies,
+     true},
+    {SerifFace, SerifFamilies, NoSystemFamilies, NoFamilies, NoSystemFamilies, false},
 }};
 
 // Qt lists a family under its name in the user's language where the font
@@ -50,6 +60,15 @@ QString FirstInstalled(const TFamilies& families) {
         const QString name = QString::fromUtf8(family);
         if (Installed(name)) {
             return name;
+        }
+    }
+    return {};
+}
+
+QString FirstInstalled(const QStringList& families) {
+    for (const QString& family : families) {
+        if (Installed(family)) {
+            return family;
         }
     }
     return {};
@@ -74,7 +93,13 @@ QString AnyJapaneseFamily() {
 QString FamilyFor(const TFace& face) {
     QString family = FirstInstalled(face.Alike);
     if (family.isEmpty()) {
+        family = FirstInstalled(face.SystemAlike());
+    }
+    if (family.isEmpty()) {
         family = FirstInstalled(face.Others);
+    }
+    if (family.isEmpty()) {
+        family = FirstInstalled(face.SystemOthers());
     }
     if (family.isEmpty() && face.Japanese) {
         family = AnyJapaneseFamily();
@@ -91,12 +116,24 @@ const TFace* FindFace(const QString& name) {
     return nullptr;
 }
 
-// FamilyFor each face, in the order of Faces, looked up once.
+std::array<QString, Faces.size()> FamiliesForFaces() {
+    std::array<QString, Faces.size()> families;
+    for (std::size_t i = 0; i < Faces.size(); ++i) {
+        families[i] = FamilyFor(Faces[i]);
+    }
+    return families;
+}
+
+// FamilyFor each face, in the order of Faces, looked up once. Where a
+// Japanese face has no family, the fonts the program ships (where it ships
+// any) are loaded and the faces looked up again.
 const std::array<QString, Faces.size()>& Substitutes() {
     static const std::array<QString, Faces.size()> substitutes = [] {
-        std::array<QString, Faces.size()> families;
+        std::array<QString, Faces.size()> families = FamiliesForFaces();
         for (std::size_t i = 0; i < Faces.size(); ++i) {
-            families[i] = FamilyFor(Faces[i]);
+            if (Faces[i].Japanese && families[i].isEmpty()) {
+                return LoadBundledFonts() ? FamiliesForFaces() : families;
+            }
         }
         return families;
     }();

@@ -16,14 +16,17 @@ inline constexpr const char* SerifFace = "Times New Roman";
 inline constexpr const char* JapaneseFontPackage = "fonts-ipafont";
 
 // The installed family drawn for `face`: the first installed of the families
-// that stand in for it, in order of likeness (the IPA fonts first); for the
-// Japanese faces then any installed font that has the Japanese glyphs. Empty
-// when there is none.
+// that stand in for it, in order of likeness (the IPA fonts first, then the
+// platform's own Japanese faces: MS Mincho, Yu Gothic UI, Meiryo, ... on
+// Windows); for the Japanese faces then any installed font that has the
+// Japanese glyphs. Empty when there is none.
 QString InstalledFamily(const QString& face);
 
 // Registers InstalledFamily of each of the three faces as its substitute.
-// Returns false when no installed font has the Japanese glyphs, so that the
-// window's Japanese texts would show as boxes.
+// Where no installed font has the Japanese glyphs, the fonts the program ships
+// are loaded first (the IPA fonts beside the executable on Windows; none
+// elsewhere). Returns false when still none has them, so that the window's
+// Japanese texts would show as boxes.
 bool RegisterFontSubstitutes();
 
 // A font of `face` at a character height in pixels, made from the face's

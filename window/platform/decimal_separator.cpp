@@ -1,0 +1,5 @@
+#include "platform.h"
+
+QString DecimalSeparatorFrom(const QString& localeSeparator) {
+    return localeSeparator.isEmpty() ? QStringLiteral(".") : localeSeparator.left(1);
+}
