@@ -5,8 +5,9 @@ DEB_BUILD  ?= build-deb
 WIN_BUILD  ?= build-windows
 WIN_HOST   ?= build-windows-host
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+VERSION    := $(shell grep -o 'Tidora VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
-.PHONY: run test sanitize deb windows build deps configure format clean
+.PHONY: run test sanitize deb windows windows-test build deps configure format clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -42,10 +43,11 @@ deb: deps
 	cd $(DEB_BUILD) && cpack -G DEB
 	cp $(DEB_BUILD)/tidora_*.deb .
 
-# The portable Windows zip tidora-<version>-windows-x64.zip, written into
-# this folder: Qt for Windows cross-built once into ~/.cache/tidora/
-# (tools/windows/build-qt.sh), tidora-embed-tides built for this machine in
-# $(WIN_HOST), the programs cross-built with MinGW-w64 in $(WIN_BUILD).
+# The portable Windows zip tidora-<version>-windows-x64.zip and the per-user
+# installer tidora-<version>-setup-x64.exe, written into this folder: Qt for
+# Windows cross-built once into ~/.cache/tidora/ (tools/windows/build-qt.sh),
+# tidora-embed-tides built for this machine in $(WIN_HOST), the programs
+# cross-built with MinGW-w64 in $(WIN_BUILD).
 windows:
 	@sh tools/windows/install-deps.sh
 	JOBS=$(JOBS) sh tools/windows/build-qt.sh $(WIN_HOST)/windows-prefixes
@@ -55,11 +57,24 @@ windows:
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64-x86_64.cmake \
 	    "-DTIDORA_WINDOWS_PREFIXES=$$(paste -sd';' $(WIN_HOST)/windows-prefixes)" \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF
+	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF \
+	    -DTIDORA_WINDOWS_TESTS=ON
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(sed -n 1p $(WIN_HOST)/windows-prefixes)" \
-	    "$$(sed -n 2p $(WIN_HOST)/windows-prefixes)" \
-	    tidora-$$(sed -n 's/^project(Tidora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-windows-x64.zip
+	    "$$(sed -n 2p $(WIN_HOST)/windows-prefixes)" tidora-$(VERSION)-windows-x64.zip
+	rm -rf $(WIN_BUILD)/zip
+	unzip -q tidora-$(VERSION)-windows-x64.zip -d $(WIN_BUILD)/zip
+	sh packaging/windows/make-installer.sh $(WIN_BUILD)/zip/Tidora $(VERSION) \
+	    tidora-$(VERSION)-setup-x64.exe
+
+# The Windows build's tests under Wine: the Win32 layer's test program and the
+# widget driven like a user (CTest in $(WIN_BUILD)), both commands' output
+# byte for byte against the Linux build's, the installer installed and
+# uninstalled silently.
+windows-test: windows build
+	cd $(WIN_BUILD) && ctest --output-on-failure
+	sh tests/windows/compare_outputs.sh $(BUILD) $(WIN_BUILD)/zip/Tidora
+	sh tests/windows/installer_check.sh tidora-$(VERSION)-setup-x64.exe
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QDate>
-#include <QTimeZone>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 

@@ -138,7 +138,7 @@ Tidora 本体は MIT ライセンスです (LICENSE.txt)。このフォルダに
 
  1. Qt 6.4.2 (Qt6*.dll, plugins\\): LGPL-3
  2. Libraries built into the Qt DLLs
- 3. IPA fonts (ipag.ttf, ipam.ttf, where included): IPA Font License v1.0
+ 3. IPA fonts (ipagp.ttf, ipam.ttf, in fonts\\): IPA Font License v1.0
  4. Tide data (in the programs): MIT, CC BY 4.0, public domain, JMA's terms
  5. MinGW-w64 runtime (libstdc++-6.dll, libgcc_s_seh-1.dll,
     libwinpthread-1.dll, and start-up code in every .exe)

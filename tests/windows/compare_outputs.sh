@@ -19,15 +19,8 @@ wine_run="$here/../../tools/windows/wine-run.sh"
 # The Linux build keeps the commands in cli/, the Windows build at its top.
 [ -x "$linux/cli/tidora-table" ] && linux="$linux/cli"
 
-dirs=""
-prefixes="$here/../../build-windows-host/windows-prefixes"
-if [ -f "$prefixes" ]; then
-    while read -r prefix; do
-        dirs="$dirs:$prefix/bin"
-    done <"$prefixes"
-fi
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-TIDORA_WINE_DLL_DIRS="${dirs#:}:$runtime:/usr/x86_64-w64-mingw32/lib"
+# shellcheck source-path=SCRIPTDIR source=wine_dlls.sh
+. "$here/wine_dlls.sh"
 export TIDORA_WINE_DLL_DIRS
 : "${TIDORA_WINEPREFIX:=$(mktemp -d)/wine}"
 export TIDORA_WINEPREFIX

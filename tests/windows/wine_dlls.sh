@@ -2,14 +2,17 @@
 # to the folders of the DLLs that do not lie beside the program, in Wine's
 # form (Z:\...). TIDORA_WINE_DLL_DIRS (folders separated by ':') names them;
 # by default they are the Qt and libpng prefixes of the cross-build
-# (/tmp/tidora-qt-windows-prefix, /tmp/tidora-windows-deps-prefix) and the
-# MinGW runtime. Sourced; sets `wine` to the wine64 loader, empty when Wine
+# (build-windows-host/windows-prefixes) and the MinGW runtime. Sourced; sets `wine` to the wine64 loader, empty when Wine
 # is missing.
 if [ -z "${TIDORA_WINE_DLL_DIRS:-}" ]; then
     TIDORA_WINE_DLL_DIRS=""
-    for file in /tmp/tidora-qt-windows-prefix /tmp/tidora-windows-deps-prefix; do
-        [ -f "$file" ] && TIDORA_WINE_DLL_DIRS="$TIDORA_WINE_DLL_DIRS:$(cat "$file")/bin"
-    done
+    # The Qt and libpng prefixes that `make windows` wrote, a line each.
+    prefixes="$(cd "$(dirname "$0")/../.." && pwd)/build-windows-host/windows-prefixes"
+    if [ -f "$prefixes" ]; then
+        while read -r prefix; do
+            TIDORA_WINE_DLL_DIRS="$TIDORA_WINE_DLL_DIRS:$prefix/bin"
+        done <"$prefixes"
+    fi
     if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
         TIDORA_WINE_DLL_DIRS="$TIDORA_WINE_DLL_DIRS:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
     fi

@@ -9,7 +9,7 @@ set -eu
 
 packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev
-wine wine64 nsis zip xvfb fonts-ipafont-gothic fonts-ipafont-mincho
+wine wine64 nsis zip unzip xvfb fonts-ipafont-gothic fonts-ipafont-mincho
 cmake ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools"
 
 missing=""

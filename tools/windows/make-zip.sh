@@ -2,8 +2,9 @@
 # Packs the cross-built programs into the portable zip: a folder Tidora\ with
 # Tidora.exe, tidora-tides.exe, tidora-table.exe, every DLL they load from the
 # Qt prefix, the libpng prefix and the MinGW runtime (found by following
-# their imports), Qt's Windows platform and style plugins, all stripped, and
-# the files of packaging/windows/zip/ when that folder exists.
+# their imports), Qt's Windows platform and style plugins, all stripped, the
+# bundled IPA fonts, and the files of packaging/windows/zip/ when that folder
+# exists.
 # Usage: make-zip.sh <Windows build folder> <Qt prefix> <deps prefix> <zip file>
 set -eu
 
@@ -27,6 +28,10 @@ cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 for style in "$qt"/plugins/styles/*.dll; do
     [ -e "$style" ] && cp "$style" "$folder/styles/"
 done
+# The IPA fonts the widget loads where Windows has no Japanese face.
+if [ -d "$build/fonts" ]; then
+    cp -R "$build/fonts" "$folder/"
+fi
 
 # The DLLs a file imports that come with neither Windows nor the package yet.
 imports() {
