@@ -4,7 +4,7 @@
 # the tests, NSIS and zip for the packages, and what Qt's cross-build needs
 # besides them (the host Qt tools, ninja, dpkg-source for the Debian source).
 # Kept apart from tools/install-deps.sh, which `make test` runs on Linux.
-# Packages already installed are skipped; apt-get runs through sudo when not root.
+# Packages already installed are skipped (tools/apt-install.sh).
 set -eu
 
 packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
@@ -12,19 +12,5 @@ binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev
 wine wine64 nsis zip unzip xvfb fonts-ipafont-gothic fonts-ipafont-mincho
 cmake ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools"
 
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
-[ -z "$missing" ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=""
-else
-    sudo="sudo"
-fi
-echo "Installing:$missing"
-$sudo apt-get update -qq
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+# shellcheck disable=SC2086
+exec sh "$(dirname "$0")/../apt-install.sh" $packages
