@@ -196,16 +196,24 @@ void TMapView::paintEvent(QPaintEvent*) {
             favourites.push_back(station);
         }
     }
+    const auto shown = [&least, &most](coasts::WorldPoint at) {
+        return at.x >= least.x && at.x <= most.x && at.y >= least.y && at.y <= most.y;
+    };
     QPolygonF plain;
-    QPolygonF marked;
     for (const Dot& dot : Dots()) {
-        if (dot.at.x < least.x || dot.at.x > most.x || dot.at.y < least.y || dot.at.y > most.y ||
-            dot.station == chosen) {
-            continue;
+        if (shown(dot.at) && dot.station != chosen &&
+            std::find(favourites.begin(), favourites.end(), dot.station) == favourites.end()) {
+            plain.append(ToQt(Shown.toScreen(dot.at)));
         }
-        const bool favourite =
-            std::find(favourites.begin(), favourites.end(), dot.station) != favourites.end();
-        (favourite ? marked : plain).append(ToQt(Shown.toScreen(dot.at)));
+    }
+    // A favourite or the chosen harbour is drawn even where it is not
+    // listed (another entry stands for its place).
+    QPolygonF marked;
+    for (const tides::Station* station : favourites) {
+        const coasts::WorldPoint at = coasts::project({station->longitude, station->latitude});
+        if (shown(at) && station != chosen) {
+            marked.append(ToQt(Shown.toScreen(at)));
+        }
     }
     painter.setPen(QPen(DotColour, 4, Qt::SolidLine, Qt::RoundCap));
     painter.drawPoints(plain);
