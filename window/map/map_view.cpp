@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -22,6 +23,9 @@ constexpr double FineScale = 4096;
 // A centred harbour is shown at no less than this: a region some hundreds
 // of kilometres across.
 constexpr double RegionScale = 16384;
+// The points of a ring in one run, which is left out as a whole where it
+// lies outside the window.
+constexpr std::size_t RunLength = 64;
 // Points of a coast closer than this to the last one drawn are left out:
 // they would fall on the same pixel.
 constexpr double CoastStep = 0.75;
@@ -44,8 +48,46 @@ QString Name(const tides::Station& station) {
                : Utf8(station.localName) + QLatin1Char(' ') + name;
 }
 
+// Grows a box to hold this point.
+template <typename Box> void Extend(Box& box, coasts::WorldPoint at) {
+    box.least = {std::min(box.least.x, at.x), std::min(box.least.y, at.y)};
+    box.most = {std::max(box.most.x, at.x), std::max(box.most.y, at.y)};
+}
+
+template <typename Box> bool Meets(const Box& a, const Box& b) {
+    return a.least.x <= b.most.x && b.least.x <= a.most.x && a.least.y <= b.most.y &&
+           b.least.y <= a.most.y;
+}
+
 QPointF ToQt(coasts::ScreenPoint point) {
     return {point.x, point.y};
+}
+
+// A round dot of this diameter in logical pixels, with a one-pixel edge,
+// drawn once for all the dots of its kind: thousands of points stamped are
+// far quicker than as many circles filled.
+QPixmap DotStamp(const QColor& fill, const QColor& edge, double diameter, double ratio) {
+    const int side = static_cast<int>(std::ceil((diameter + 1) * ratio));
+    QPixmap dot(side, side);
+    dot.fill(Qt::transparent);
+    dot.setDevicePixelRatio(ratio);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(fill);
+    const double centre = side / ratio / 2;
+    painter.drawEllipse(QPointF(centre, centre), diameter / 2 - 0.5, diameter / 2 - 0.5);
+    return dot;
+}
+
+void DrawDots(QPainter& painter, const QPolygonF& at, const QPixmap& dot) {
+    QList<QPainter::PixmapFragment> fragments;
+    fragments.reserve(at.size());
+    const QRectF source(QPointF(0, 0), dot.size());
+    for (const QPointF& point : at) {
+        fragments.append(QPainter::PixmapFragment::create(point, source));
+    }
+    painter.drawPixmapFragments(fragments.constData(), static_cast<int>(fragments.size()), dot);
 }
 
 } // namespace
@@ -112,13 +154,17 @@ const std::vector<TMapView::Ring>& TMapView::Rings(std::size_t level) const {
         for (const coasts::Ring& source : data.levels[level].rings) {
             Ring ring;
             ring.points.reserve(source.size());
-            ring.least = {1, 1};
-            ring.most = {0, 0};
             for (const coasts::GeoPoint& point : source) {
                 const coasts::WorldPoint at = coasts::project(point);
                 ring.points.push_back(at);
-                ring.least = {std::min(ring.least.x, at.x), std::min(ring.least.y, at.y)};
-                ring.most = {std::max(ring.most.x, at.x), std::max(ring.most.y, at.y)};
+                Extend(ring.box, at);
+            }
+            for (std::size_t first = 0; first + 1 < ring.points.size(); first += RunLength) {
+                Run run{first, std::min(first + RunLength, ring.points.size() - 1), {}};
+                for (std::size_t k = run.first; k <= run.last; ++k) {
+                    Extend(run.box, ring.points[k]);
+                }
+                ring.runs.push_back(run);
             }
             rings.push_back(std::move(ring));
         }
@@ -156,28 +202,43 @@ void TMapView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), SeaColour);
 
     // The coasts of the rings that reach into the window, each point that
-    // would not fall on the last one's pixel.
-    const coasts::WorldPoint least = Shown.toWorld({0, 0});
-    const coasts::WorldPoint most = Shown.toWorld({Shown.width, Shown.height});
+    // would not fall on the last one's pixel. A run of points wholly outside
+    // the window (and a margin for the edge's smoothing) lies in a half-plane
+    // beside it, so the straight line from its first point to its last
+    // leaves the filled area within the window as it is.
+    const double margin = 2 / Shown.scale;
+    const Box window{{Shown.toWorld({0, 0}).x - margin, Shown.toWorld({0, 0}).y - margin},
+                     {Shown.toWorld({Shown.width, Shown.height}).x + margin,
+                      Shown.toWorld({Shown.width, Shown.height}).y + margin}};
+    const coasts::WorldPoint least = window.least;
+    const coasts::WorldPoint most = window.most;
     QPainterPath land;
     land.setFillRule(Qt::OddEvenFill);
     QPolygonF polygon;
-    for (const Ring& ring : Rings(LevelFor(Shown.scale))) {
-        if (ring.most.x < least.x || ring.least.x > most.x || ring.most.y < least.y ||
-            ring.least.y > most.y) {
-            continue;
-        }
-        polygon.clear();
-        QPointF last;
-        for (const coasts::WorldPoint& point : ring.points) {
-            const QPointF at = ToQt(Shown.toScreen(point));
-            if (!polygon.isEmpty() && std::abs(at.x() - last.x()) < CoastStep &&
-                std::abs(at.y() - last.y()) < CoastStep) {
-                continue;
-            }
+    QPointF last;
+    const auto add = [&](const coasts::WorldPoint& point) {
+        const QPointF at = ToQt(Shown.toScreen(point));
+        if (polygon.isEmpty() || std::abs(at.x() - last.x()) >= CoastStep ||
+            std::abs(at.y() - last.y()) >= CoastStep) {
             polygon.append(at);
             last = at;
         }
+    };
+    for (const Ring& ring : Rings(LevelFor(Shown.scale))) {
+        if (!Meets(ring.box, window)) {
+            continue;
+        }
+        polygon.clear();
+        for (const Run& run : ring.runs) {
+            if (Meets(run.box, window)) {
+                for (std::size_t k = run.first; k < run.last; ++k) {
+                    add(ring.points[k]);
+                }
+            } else {
+                add(ring.points[run.first]);
+            }
+        }
+        add(ring.points.back());
         if (polygon.size() >= 3) {
             land.addPolygon(polygon);
             land.closeSubpath();
@@ -215,12 +276,10 @@ void TMapView::paintEvent(QPaintEvent*) {
             marked.append(ToQt(Shown.toScreen(at)));
         }
     }
-    painter.setPen(QPen(DotColour, 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoints(plain);
-    painter.setPen(QPen(Qt::black, 9, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoints(marked);
-    painter.setPen(QPen(FavouriteColour, 7, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoints(marked);
+    DrawDots(painter, plain,
+             DotStamp(DotColour, DotColour, 4, painter.device()->devicePixelRatioF()));
+    DrawDots(painter, marked,
+             DotStamp(FavouriteColour, Qt::black, 9, painter.device()->devicePixelRatioF()));
     if (chosen != nullptr) {
         const QPointF at =
             ToQt(Shown.toScreen(coasts::project({chosen->longitude, chosen->latitude})));

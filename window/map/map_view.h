@@ -58,10 +58,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct Box {
+        coasts::WorldPoint least{1, 1};
+        coasts::WorldPoint most{0, 0};
+    };
+    // A run of a ring's points, from `first` to `last` (which begins the
+    // next run), and the box that holds them.
+    struct Run {
+        std::size_t first;
+        std::size_t last;
+        Box box;
+    };
     struct Ring {
         std::vector<coasts::WorldPoint> points;
-        coasts::WorldPoint least;
-        coasts::WorldPoint most;
+        std::vector<Run> runs;
+        Box box;
     };
     struct Dot {
         const tides::Station* station;
