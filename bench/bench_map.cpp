@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,11 @@ BENCHMARK(BM_PanFrame)
 int main(int argc, char** argv) {
     UseOffscreenPlatformByDefault();
     QApplication application(argc, argv);
+    // The widget is running when its map is first opened: Qt's fonts and
+    // style are loaded already, as a first drawn label makes them here.
+    QLabel running(QStringLiteral("地図: Natural Earth"));
+    QImage start(200, 50, QImage::Format_ARGB32_Premultiplied);
+    running.render(&start);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

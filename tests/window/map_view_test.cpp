@@ -24,6 +24,8 @@
 
 namespace {
 
+using coasts::GeoPoint;
+
 QString Id(const tides::Station& station) {
     return QString::fromUtf8(station.id.data(), static_cast<qsizetype>(station.id.size()));
 }
@@ -214,6 +216,34 @@ TEST(MapView, DrawsCoastsAndMarks) {
 
     map.SetView(CentredOn(NearestId(31.6, 130.6), 1 << 16));
     EXPECT_EQ(map.DetailShown(), 10);
+
+    // Zoomed in, where most of a continent's coast lies outside the window
+    // and is drawn short: land and sea where they are still.
+    struct Place {
+        GeoPoint centre;
+        double zoom; // times the whole world
+        GeoPoint at;
+        bool land;
+    };
+    const Place places[] = {
+        {{138.5, 35.5}, 40, {138.5, 35.5}, true},    // Honshu, Yamanashi
+        {{138.5, 35.5}, 40, {138.5, 33.0}, false},   // the Pacific south of it
+        {{138.5, 35.5}, 40, {135.5, 38.5}, false},   // the Sea of Japan
+        {{138.5, 35.5}, 40, {140.0, 37.5}, true},    // Tohoku
+        {{15.0, 40.0}, 25, {12.5, 42.5}, true},      // central Italy
+        {{15.0, 40.0}, 25, {18.0, 36.5}, false},     // the Ionian Sea
+        {{15.0, 40.0}, 25, {9.0, 36.0}, true},       // Tunisia
+        {{15.0, 40.0}, 25, {6.0, 39.0}, false},      // the western Mediterranean
+        {{-74.0, 40.7}, 300, {-74.4, 40.6}, true},   // New Jersey
+        {{-74.0, 40.7}, 300, {-73.6, 40.35}, false}, // the Atlantic off Long Island
+    };
+    for (const Place& place : places) {
+        map.SetView({map.width() * 1.0, map.height() * 1.0, coasts::project(place.centre),
+                     coasts::minimumScale(map.width(), map.height()) * place.zoom});
+        const QImage image = Drawn(&map);
+        EXPECT_EQ(pixelAt(image, place.at.longitude, place.at.latitude), place.land ? land : sea)
+            << place.at.longitude << ' ' << place.at.latitude;
+    }
 
     const QString chosen = NearestId(31.6, 130.6);
     const QString favourite = NearestId(31.25, 130.2);

@@ -30,8 +30,8 @@ constexpr std::size_t RunLength = 64;
 // they would fall on the same pixel.
 constexpr double CoastStep = 0.75;
 
-const QColor SeaColour(0xd6, 0xe6, 0xf2);
-const QColor LandColour(0xf1, 0xee, 0xe3);
+const QColor SeaColour(0xc9, 0xdd, 0xee);
+const QColor LandColour(0xec, 0xe4, 0xcc);
 const QColor DotColour(0x2a, 0x6f, 0xb0);
 const QColor FavouriteColour(0xf0, 0xb4, 0x00);
 const QColor ChosenColour(0xd0, 0x20, 0x20);
