@@ -13,6 +13,9 @@ TMapView* OpenMap(TTideWindow* window) {
     if (map == nullptr) {
         map = new TMapView(window);
         map->setWindowFlag(Qt::Window);
+        // Drawn in the tide window's own font.
+        map->setAttribute(Qt::WA_WindowPropagation);
+        map->setFont(window->font());
         map->SetFavourites(window->Favourites());
         QObject::connect(map, &TMapView::StationChosen, window, [window](const QString& id) {
             window->SetStation(id);
