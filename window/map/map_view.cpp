@@ -83,9 +83,11 @@ QPixmap DotStamp(const QColor& fill, const QColor& edge, double diameter, double
 void DrawDots(QPainter& painter, const QPolygonF& at, const QPixmap& dot) {
     QList<QPainter::PixmapFragment> fragments;
     fragments.reserve(at.size());
+    // The stamp's pixels, drawn at its size in logical pixels.
     const QRectF source(QPointF(0, 0), dot.size());
+    const double scale = 1 / dot.devicePixelRatio();
     for (const QPointF& point : at) {
-        fragments.append(QPainter::PixmapFragment::create(point, source));
+        fragments.append(QPainter::PixmapFragment::create(point, source, scale, scale));
     }
     painter.drawPixmapFragments(fragments.constData(), static_cast<int>(fragments.size()), dot);
 }
