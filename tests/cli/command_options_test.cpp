@@ -73,7 +73,9 @@ TEST(OptionReader, StepsReadTheDeclaredOptions) {
 // A command with the clock and the output options, as both commands declare
 // them.
 struct TOutputCommand {
-    TOptionReader Reader{QStringLiteral("small"), QString(), {kUtcOffsetOption, kOutputOptions}};
+    TOptionReader Reader{QStringLiteral("small"),
+                         QString(),
+                         {kUtcOffsetOption, kFormatOption, kByteOrderMarkOption}};
     std::optional<TCommandEnd> End;
 
     explicit TOutputCommand(const QStringList& arguments)
