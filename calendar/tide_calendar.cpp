@@ -149,9 +149,11 @@ std::vector<TIcsEvent> TideCalendarEvents(const tides::Station& station, const T
         const TMoonTimes moon = MoonTimes(station, clock, d);
         events.Add(TTideEventKind::Moonrise, moon.RiseAt);
         events.Add(TTideEventKind::Moonset, moon.SetAt);
-        if (!placed) {
-            continue;
-        }
+    }
+    // The sun's days of a date before and after too: a clock far from the
+    // station's own reads some of their まずめ on the range's dates, as it
+    // does their sunrises.
+    for (QDate d = first.addDays(-1); placed && d <= last.addDays(1); d = d.addDays(1)) {
         const std::optional<TMazumeTimes> mazume = MazumeTimes(
             tides::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude));
         if (mazume) {
