@@ -105,6 +105,7 @@ std::string IcsCalendar(std::string_view productId, const std::vector<TIcsEvent>
         out += IcsLine("UID:" + IcsText(event.Uid));
         out += IcsLine("DTSTAMP:" + start);
         out += IcsLine("DTSTART:" + start);
+        out += IcsLine("DURATION:PT0S");
         out += IcsLine("SUMMARY:" + IcsText(event.Summary));
         if (!event.Location.empty()) {
             out += IcsLine("LOCATION:" + IcsText(event.Location));

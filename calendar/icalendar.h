@@ -25,8 +25,10 @@ std::string IcsUtcTime(std::int64_t seconds);
 // A point as GEO holds it: latitude;longitude in degrees to 6 places.
 std::string IcsGeo(double latitude, double longitude);
 
-// An event that takes no time: DTSTART alone, which RFC 5545 reads as ending
-// when it starts. Texts are plain; they are escaped when written.
+// An event that takes no time: DTSTART with DURATION:PT0S. (DTSTART alone
+// means the same in RFC 5545, but calendar programs give such an event an
+// hour of their own; a DTEND equal to DTSTART the RFC does not allow.)
+// Texts are plain; they are escaped when written.
 struct TIcsEvent {
     std::string Uid;
     std::int64_t Start = 0; // seconds since 1970 UTC

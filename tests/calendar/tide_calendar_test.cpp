@@ -138,8 +138,8 @@ std::string Tides(const QStringList& arguments) {
     return command.Action == TCommandAction::Run ? WriteTides(command.Request) : std::string();
 }
 
-// Every event has what a calendar program needs, no DTEND (it takes no
-// time) and DTSTAMP fixed from the data; UIDs are unique in the file.
+// Every event has what a calendar program needs, a duration of nothing and
+// DTSTAMP fixed from the data; UIDs are unique in the file.
 void ExpectWellFormed(const TCalendar& calendar, const std::string& location, bool placed) {
     EXPECT_EQ(calendar.Head.at("VERSION"), "2.0");
     EXPECT_FALSE(calendar.Head.at("PRODID").empty());
@@ -147,7 +147,8 @@ void ExpectWellFormed(const TCalendar& calendar, const std::string& location, bo
     std::set<std::string> uids;
     for (const TProperties& event : calendar.Events) {
         EXPECT_TRUE(uids.insert(event.at("UID")).second) << event.at("UID") << " twice";
-        EXPECT_EQ(event.count("DTEND") + event.count("DURATION"), 0u);
+        EXPECT_EQ(event.count("DTEND"), 0u);
+        EXPECT_EQ(event.at("DURATION"), "PT0S");
         EXPECT_EQ(event.at("DTSTAMP"), event.at("DTSTART"));
         EXPECT_EQ(event.at("TRANSP"), "TRANSPARENT");
         EXPECT_EQ(event.at("LOCATION"), location);
