@@ -36,8 +36,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"days", nullptr,
      "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
      "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
-     "spreadsheets with --format csv. With --format ics: the days' waters, and the sunrise, "
-     "sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
+     "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
+     "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
      "best matches first (every station without TEXT)."},
@@ -65,9 +65,9 @@ const QString kDescription =
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.\n"
-                   "--format ics writes an iCalendar file for calendar programs: one event per\n"
-                   "high and low water, at the minute the tables show, in UTC; the same event has\n"
-                   "the same UID in every export, so importing again updates the calendar.");
+                   "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
+                   "event per high and low water at the minute the tables show, in UTC; the same\n"
+                   "event has the same UID in every export, so importing again updates it.");
 
 // `--list` takes an optional value: a bare `--list` (last, or before another
 // option) lists every station. The parser wants a value, so it gets an
