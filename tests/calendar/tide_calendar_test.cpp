@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -262,13 +264,15 @@ TEST(TideCalendar, DaysEventsAreTheDaysRowsOneToOne) {
             const std::string date = key.substr(0, 10);
             if (key.ends_with("sunrise")) {
                 ++withSun;
+                ASSERT_EQ(mazume.count(date + " 朝まずめ開始"), 1u) << date;
                 ASSERT_EQ(mazume.count(date + " 朝まずめ終了"), 1u) << date;
-                EXPECT_EQ(mazume[date + " 朝まずめ終了"] - at, 3600) << date;
-                EXPECT_LT(mazume[date + " 朝まずめ開始"], at) << date;
+                EXPECT_EQ(mazume.at(date + " 朝まずめ終了") - at, 3600) << date;
+                EXPECT_LT(mazume.at(date + " 朝まずめ開始"), at) << date;
             } else if (key.ends_with("sunset")) {
                 ASSERT_EQ(mazume.count(date + " 夕まずめ開始"), 1u) << date;
-                EXPECT_EQ(at - mazume[date + " 夕まずめ開始"], 3600) << date;
-                EXPECT_GT(mazume[date + " 夕まずめ終了"], at) << date;
+                ASSERT_EQ(mazume.count(date + " 夕まずめ終了"), 1u) << date;
+                EXPECT_EQ(at - mazume.at(date + " 夕まずめ開始"), 3600) << date;
+                EXPECT_GT(mazume.at(date + " 夕まずめ終了"), at) << date;
             }
         }
         EXPECT_EQ(mazume.size(), withSun * 4);
@@ -304,6 +308,37 @@ TEST(TideCalendar, WatersAreTheCsvWatersOneToOne) {
             ASSERT_EQ(words.size(), 2u);
             EXPECT_EQ(words[0], row[1] == "high" ? "満潮" : "干潮");
             EXPECT_NEAR(std::stod(words[1]), std::stod(row[2]) * 100, 0.55);
+        }
+    }
+}
+
+// A harbour of the user's own constants file: its name, with the characters
+// TEXT escapes, comes back as it was; without a position there is no GEO
+// and no sun or moon, only the waters.
+TEST(TideCalendar, ConstantsFileHarbourWithoutAPosition) {
+    const TScopedZone zone("America/New_York");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cove.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("harbour Cove; Bay, \"Inner\" \\ North\n"
+               "zone Asia/Tokyo\n"
+               "convention yearly\n"
+               "mean 1.5\n"
+               "M2 1.0 120\n"
+               "S2 0.4 150\n"
+               "K1 0.3 200\n");
+    file.close();
+    const QStringList arguments = {"--constants", path, "--month", "2026-05", "--format", "ics"};
+    for (const bool days : {false, true}) {
+        SCOPED_TRACE(days ? "--days" : "waters");
+        const TCalendar calendar =
+            ReadCalendar(Tides(arguments + (days ? QStringList{"--days"} : QStringList{})));
+        ASSERT_GT(calendar.Events.size(), 100u);
+        ExpectWellFormed(calendar, "Cove; Bay, \"Inner\" \\ North", false);
+        for (const TProperties& event : calendar.Events) {
+            const std::string kind = Split(event.at("SUMMARY"), ' ')[0];
+            EXPECT_TRUE(kind == "満潮" || kind == "干潮") << event.at("SUMMARY");
         }
     }
 }

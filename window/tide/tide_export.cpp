@@ -156,8 +156,8 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf") &&
         suffix != QStringLiteral("ics")) {
-        return QStringLiteral(
-            "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。");
+        return QCoreApplication::translate(
+            "TideExport", "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。");
     }
     // The page is made in memory first, so that writing it is one loop over
     // its bytes whose every failure is seen with the system's reason: through
@@ -279,8 +279,9 @@ QString TideSaveStartFolder() {
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
-    const QString ics = QStringLiteral("iCalendar (*.ics)");
-    QFileDialog dialog(parent, QStringLiteral("画像、PDF かカレンダーに保存"),
+    const QString ics = QCoreApplication::translate("TideExport", "iCalendar (*.ics)");
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("TideExport", "画像、PDF かカレンダーに保存"),
                        TideSaveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, pdf, ics});
