@@ -156,6 +156,20 @@ TEST_F(AlertScheduler, AfterASleepAcrossItGivenOnceWithItsTimes) {
     }
 }
 
+// A clock set back across a reminder given (the timer then wakes before
+// the instant it was set to) does not give it again.
+TEST_F(AlertScheduler, ClockSetBackDoesNotGiveItAgain) {
+    const auto scheduler = Make();
+    scheduler->Add(TAlertKind::HighWater, 30, TAlertScope::Shown);
+    Follow(*scheduler, Due);
+    ASSERT_EQ(Given.size(), 1U);
+    Now = Due - 20 * Minute;
+    scheduler->Run();
+    EXPECT_EQ(scheduler->WakeAt(), Now + TAlertScheduler::MaxWait);
+    Follow(*scheduler, HighWater + 3600);
+    EXPECT_EQ(Given.size(), 1U);
+}
+
 TEST_F(AlertScheduler, RecordKeptAcrossARestart) {
     {
         const auto scheduler = Make();
