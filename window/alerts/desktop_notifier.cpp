@@ -4,6 +4,12 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
+
+#include <windows.h>
+#endif
 #if TIDORA_HAVE_DBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -43,6 +49,26 @@ bool HasNotificationService() {
     const QStringList activatable = bus.interface()->activatableServiceNames();
     return activatable.contains(NotificationsService);
 }
+#endif
+
+#ifdef Q_OS_WIN
+// WM_POWERBROADCAST with PBT_APMRESUMEAUTOMATIC, which Windows sends to the
+// top-level windows as the machine wakes.
+class TResumeFilter : public QAbstractNativeEventFilter {
+public:
+    explicit TResumeFilter(TAlertScheduler& scheduler) : Scheduler(&scheduler) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const MSG* msg = static_cast<const MSG*>(message);
+        if (type == "windows_generic_MSG" && msg->message == WM_POWERBROADCAST &&
+            msg->wParam == PBT_APMRESUMEAUTOMATIC && Scheduler) {
+            Scheduler->Resumed(false);
+        }
+        return false;
+    }
+
+private:
+    QPointer<TAlertScheduler> Scheduler;
+};
 #endif
 
 // Chooses the notifier when the first reminder is given, so that a
@@ -91,6 +117,16 @@ std::unique_ptr<TAlertNotifier> DesktopNotifier() {
 }
 
 void RunAfterResume([[maybe_unused]] TAlertScheduler& scheduler) {
+#ifdef Q_OS_WIN
+    auto* filter = new TResumeFilter(scheduler);
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+    QObject::connect(&scheduler, &QObject::destroyed, [filter] {
+        if (QCoreApplication::instance() != nullptr) {
+            QCoreApplication::instance()->removeNativeEventFilter(filter);
+        }
+        delete filter;
+    });
+#endif
 #if TIDORA_HAVE_DBUS
     // Heard from the first time an alert waits on, so that a widget without
     // alerts does not reach for the system bus. PrepareForSleep(false)

@@ -26,5 +26,6 @@ private:
 std::unique_ptr<TAlertNotifier> DesktopNotifier();
 
 // Looks at the alerts again as soon as the system says it has woken from
-// sleep (logind's PrepareForSleep on Linux), where that signal is heard.
+// sleep (logind's PrepareForSleep on Linux, WM_POWERBROADCAST on Windows),
+// where that word is heard.
 void RunAfterResume(TAlertScheduler& scheduler);
