@@ -1,0 +1,19 @@
+#include "folder_rule.h"
+
+#include <QDir>
+
+bool IsInsideAnyFolder(const QString& folder, const QStringList& roots, Qt::CaseSensitivity names) {
+    for (const QString& root : roots) {
+        QString prefix = QDir::fromNativeSeparators(root);
+        if (prefix.isEmpty()) {
+            continue;
+        }
+        if (!prefix.endsWith(QLatin1Char('/'))) {
+            prefix += QLatin1Char('/');
+        }
+        if (folder.startsWith(prefix, names)) {
+            return true;
+        }
+    }
+    return false;
+}
