@@ -1,10 +1,9 @@
 #include "folder_rule.h"
 
-#include <QDir>
-
 bool IsInsideAnyFolder(const QString& folder, const QStringList& roots, Qt::CaseSensitivity names) {
     for (const QString& root : roots) {
-        QString prefix = QDir::fromNativeSeparators(root);
+        QString prefix = root;
+        prefix.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (prefix.isEmpty()) {
             continue;
         }
