@@ -1,5 +1,7 @@
 #include "station_data.h"
 
+// Advice to the system on how the table is read, where it takes advice
+// (POSIX); without it the table reads the same, with more of it mapped ahead.
 #if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
 #include <sys/mman.h>
 #include <unistd.h>
