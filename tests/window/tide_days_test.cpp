@@ -28,7 +28,7 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
     WriteAll(ini, TideSection("Days=7\n"));
     {
         TFileForm form(ini);
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
         TTideWindow* window = form.TideWindow1();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->DayCount(), 7);
@@ -51,7 +51,7 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
         EXPECT_EQ(span.Midnights.size(), 2U);
         EXPECT_EQ(span.End - span.Start, 3 * 86400);
         // The texts under the graph stay those of the date.
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 21));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
         EXPECT_EQ(window->ShownDay()->End - window->ShownDay()->Start, 86400);
         EXPECT_EQ(window->GraphShown()->Start, window->ShownDay()->Start);
         ASSERT_TRUE(form.close());

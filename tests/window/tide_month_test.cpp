@@ -330,8 +330,8 @@ TEST(TideMonthTable, HolidaysOnlyAtTheHarboursOfTheirCountry) {
 
 TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     TTestForm form;
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-    form.Built().PMgrf->trigger();
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -344,7 +344,7 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     EXPECT_EQ(table->rowCount(), 31);
     // The date keys work on with the table shown, and the selection follows.
     QTest::keyClick(&window, Qt::Key_Right);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 21));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 21));
     EXPECT_EQ(table->currentRow(), 20);
     QTest::keyClick(&window, Qt::Key_PageDown);
     EXPECT_EQ(table->rowCount(), 30) << "April";
@@ -355,7 +355,7 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
                       table->visualItemRect(table->item(row, TMonthTable::TideColumn)).center());
     EXPECT_FALSE(window.MonthShown());
     EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 4, 10));
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 4, 10));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 4, 10));
 }
 
 // At the window's default size the columns fit the table, 南中 the last of
@@ -388,8 +388,8 @@ TEST(TideMonthTable, ColumnsFitAtTheDefaultSize) {
 // the date on show, and the heading and the calendar with it.
 TEST(TideMonthTable, OtherButtonsSelectNothing) {
     TTestForm form;
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-    form.Built().PMgrf->trigger();
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -413,7 +413,7 @@ TEST(TideMonthTable, OtherButtonsSelectNothing) {
         EXPECT_EQ(selectedRows(), QList<int>{19});
         EXPECT_TRUE(window.MonthShown());
         EXPECT_EQ(window.HeadingShown(), heading);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+        EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     }
 }
 

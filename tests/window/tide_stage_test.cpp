@@ -73,8 +73,8 @@ TEST(TideStage, EveryInstantOfADayHasOne) {
 class TideCursor : public testing::Test {
 protected:
     void SetUp() override {
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-        form.Built().PMgrf->trigger();
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+        Made<QAction>(form, "PMgrf")->trigger();
         window = form.TideWindow1();
         window->SetStation(
             QString::fromUtf8(tides::nearestStations(31.6, 130.6, 1).front().station->id));
@@ -110,7 +110,7 @@ TEST_F(TideCursor, HoverAndClickReadTheCurve) {
     QApplication::sendEvent(chart, &leave);
     EXPECT_EQ(window->ReadingShown(), clicked);
     // Another date takes the cursor away.
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 21));
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
     EXPECT_TRUE(window->ReadingShown().isEmpty());
 }
 
@@ -120,31 +120,31 @@ TEST_F(TideCursor, ShiftArrowsMoveTheCursorNotTheDate) {
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Right, Qt::ShiftModifier}, std::pair{Qt::Key_Period, Qt::NoModifier}}) {
         chart->setFocus();
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 19));
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 19));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
         QTest::keyClick(chart, key, modifiers); // puts the cursor at 12:00
         EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:00  ")));
         QTest::keyClick(chart, key, modifiers);
         QTest::keyClick(chart, key, modifiers);
         EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:20  ")))
             << window->ReadingShown().toStdString();
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+        EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
         EXPECT_EQ(window->ShownDay()->Start + 12 * Hour, noon);
     }
     QTest::keyClick(chart, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(chart, Qt::Key_Comma);
     EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:00  ")));
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     // The cursor stops at the day's ends.
     for (int i = 0; i < 100; ++i) {
         QTest::keyClick(chart, Qt::Key_Right, Qt::ShiftModifier);
     }
     EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("00:00  ")))
         << window->ReadingShown().toStdString();
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     // Plain ← still moves the date.
     QTest::keyClick(chart, Qt::Key_Left);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 19));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 19));
 }
 
 TEST_F(TideCursor, HeadingReadsThePresentOnTodayOnly) {
