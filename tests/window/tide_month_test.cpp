@@ -22,6 +22,7 @@
 #include "month_table.h"
 #include "test_form.h"
 #include "tide_page.h"
+#include "tide_shown.h"
 #include "tides_clock.h"
 #include "tidora_tides.h"
 
@@ -149,7 +150,7 @@ TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
     window.SetDate(QDate(2026, 3, 20));
     auto* line = window.findChild<QLabel*>(QStringLiteral("TideMoon"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), MoonLine(*window.Station(), *window.ShownDay()));
+    EXPECT_EQ(line->text(), MoonLine(*window.Station(), *DayShown(window)));
     window.show();
     EXPECT_TRUE(line->isVisible());
     window.ShowMonth(true);
@@ -354,7 +355,7 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       table->visualItemRect(table->item(row, TMonthTable::TideColumn)).center());
     EXPECT_FALSE(window.MonthShown());
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 4, 10));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 4, 10));
     EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 4, 10));
 }
 
@@ -396,7 +397,7 @@ TEST(TideMonthTable, OtherButtonsSelectNothing) {
     window.ShowMonth(true);
     auto* table = window.findChild<TMonthTable*>(QStringLiteral("TideMonthTable"));
     ASSERT_NE(table, nullptr);
-    const QString heading = window.HeadingShown();
+    const QString heading = HeadingShown(window);
     const auto selectedRows = [table] {
         QList<int> rows;
         for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
@@ -412,7 +413,7 @@ TEST(TideMonthTable, OtherButtonsSelectNothing) {
         QTest::mouseRelease(table->viewport(), button, Qt::NoModifier, at);
         EXPECT_EQ(selectedRows(), QList<int>{19});
         EXPECT_TRUE(window.MonthShown());
-        EXPECT_EQ(window.HeadingShown(), heading);
+        EXPECT_EQ(HeadingShown(window), heading);
         EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     }
 }

@@ -18,6 +18,7 @@
 #include "MonthCalendar.h"
 #include "TideWindow.h"
 #include "test_form.h"
+#include "tide_shown.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(TideWindowKeys, ArrowsWorkAsSoonAsTheWindowOpens) {
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
         EXPECT_EQ(Calendar(form)->selectedDate(), start.addDays(1));
-        EXPECT_EQ(window->ShownDay()->Date, start.addDays(1));
+        EXPECT_EQ(DayShown(*window)->Date, start.addDays(1));
         ASSERT_TRUE(form.close());
     }
 }
@@ -90,7 +91,7 @@ TEST_F(TideWindowKeys, DateKeysMoveTheCalendar) {
         Press(c.Key);
         const QDate expected = c.To.isValid() ? c.To : Calendar(form)->Today();
         EXPECT_EQ(Calendar(form)->selectedDate(), expected);
-        EXPECT_EQ(window.ShownDay()->Date, expected);
+        EXPECT_EQ(DayShown(window)->Date, expected);
     }
 
     // In the search field the keys are the field's: they move its cursor.
@@ -127,7 +128,7 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
     Press(Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible()) << "the first Esc leaves the search";
     EXPECT_TRUE(search->text().isEmpty());
-    EXPECT_NE(window.ShownDay(), nullptr);
+    EXPECT_NE(DayShown(window), nullptr);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "the second Esc closes";
 

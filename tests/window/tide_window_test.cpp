@@ -22,6 +22,7 @@
 #include "harbour_texts.h"
 #include "station_search.h"
 #include "test_form.h"
+#include "tide_shown.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     EXPECT_EQ(window.Station()->id, Kagoshima().id) << "the nearest comes first";
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("潮位 — ") + QString::fromUtf8(Kagoshima().name));
-    EXPECT_TRUE(window.HeadingShown().startsWith(QStringLiteral("2026年3月20日(金)")))
-        << window.HeadingShown().toStdString();
+    EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月20日(金)")))
+        << HeadingShown(window).toStdString();
 
     Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
-    EXPECT_TRUE(window.HeadingShown().startsWith(QStringLiteral("2026年3月21日(土)")));
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 3, 21));
+    EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月21日(土)")));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 3, 21));
 
     // ← and → in the active tide window move the calendar, which the window
     // follows.
@@ -92,7 +93,7 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 19));
     QTest::keyClick(chart, Qt::Key_Right);
     EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 3, 20));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 3, 20));
 }
 
 TEST_F(TideWindowInForm, SearchByNameAndPlace) {
@@ -203,7 +204,7 @@ TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     QTest::keyClicks(search, QStringLiteral("no such harbour"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(window.Station(), &Kagoshima());
-    EXPECT_NE(window.ShownDay(), nullptr);
+    EXPECT_NE(DayShown(window), nullptr);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("潮位 — ") + QString::fromStdString(std::string(Kagoshima().name)));
@@ -290,7 +291,7 @@ TEST_F(TideWindowInForm, TideSectionKeptAndReopened) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->size(), QSize(600, 300));
     ASSERT_NE(window->Station(), nullptr);
-    EXPECT_EQ(window->ShownDay()->Date, Calendar(form)->selectedDate());
+    EXPECT_EQ(DayShown(*window)->Date, Calendar(form)->selectedDate());
 }
 
 TEST_F(TideWindowInForm, UnknownStationIsReportedAndKept) {
@@ -300,7 +301,7 @@ TEST_F(TideWindowInForm, UnknownStationIsReportedAndKept) {
         TTideWindow* window = form.TideWindow1();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Station(), nullptr);
-        EXPECT_EQ(window->ShownDay(), nullptr);
+        EXPECT_EQ(DayShown(*window), nullptr);
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->isVisible() && label->text().contains(QStringLiteral("gone/0000"));
@@ -555,11 +556,11 @@ TEST(TideWindowNow, WakesOnceAMinuteAndMovesOnAtMidnight) {
     // The next day: woken once, when it begins.
     window.SetDate(date.addDays(1));
     ASSERT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), (window.ShownDay()->Start - now) * 1000);
+    EXPECT_EQ(timer->interval(), (DayShown(window)->Start - now) * 1000);
 
     // Shown at 23:59:30, the day ends at the next wake: on to the next day.
     window.SetDate(date);
-    now = window.ShownDay()->End - 30;
+    now = DayShown(window)->End - 30;
     window.SetDate(date);
     EXPECT_EQ(timer->interval(), 30000);
     now += 30;
