@@ -22,8 +22,9 @@ struct TLayeringStep {
     TLayering After;
     // Whether StayBottom is assigned. An assignment puts the bottom rule into
     // effect at once, also where the value stays as it was. The window is
-    // made always-in-front only while the rule is off: a rule lifted goes
-    // before the change of FormStyle, a rule set after it.
+    // made always-in-front only while the rule is off: where FormStyle
+    // becomes fsStayOnTop the assignment goes first, elsewhere it follows
+    // the change of FormStyle.
     bool SetsStayBottom = false;
 
     bool operator==(const TLayeringStep&) const = default;

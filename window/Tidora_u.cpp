@@ -572,12 +572,13 @@ void TForm1::ChooseLayeringItem(TLayeringItem item) {
     Layering.FrontMark = step.After.FrontMark;
     Layering.BackMark = step.After.BackMark;
     ShowLayeringMarks();
-    if (step.SetsStayBottom && !step.After.StayBottom) {
-        SetStayBottom(false);
+    const bool toFront = step.After.FormStyle == fsStayOnTop;
+    if (step.SetsStayBottom && toFront) {
+        SetStayBottom(step.After.StayBottom);
     }
     SetFormStyle(step.After.FormStyle);
-    if (step.SetsStayBottom && step.After.StayBottom) {
-        SetStayBottom(true);
+    if (step.SetsStayBottom && !toFront) {
+        SetStayBottom(step.After.StayBottom);
     }
 }
 
