@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the widget, the tests (poppler-utils
 # reads back the PDF pages the tide window writes; faketime runs the suite at
-# other instants) and the Debian package (make
+# other instants; dbus gives the notifier's test a session bus of its own) and the Debian package (make
 # deb, and its checks in .ci/run) need.
 # Packages already installed are skipped (tools/apt-install.sh).
 set -eu
@@ -10,7 +10,7 @@ packages="build-essential cmake pkg-config clang libclang-rt-14-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libpng-dev
 libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
 fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
-xvfb openbox xdotool x11-utils x11-apps poppler-utils faketime
+xvfb openbox xdotool x11-utils x11-apps poppler-utils faketime dbus
 nodejs
 dpkg-dev help2man man-db lintian appstream desktop-file-utils bash-completion"
 # npm runs the tide data generator in its reproducibility test; a Node.js

@@ -30,12 +30,14 @@
 #include "MonthCalendar.h"
 #include "SaveFailureBox.h"
 #include "TideWindow.h"
+#include "alerts_dialog.h"
 #include "colors.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
 #include "tide_export.h"
 #include "tide_panel.h"
+#include "widget_alerts.h"
 #include "window_fonts.h"
 
 namespace {
@@ -80,6 +82,9 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     SetColors(this, clBlack, clWhite);
     BuildControls();
     PlaceControls(*this, FormLayout);
+    Alerts = WidgetAlerts(
+        IniPath, [this] { return Tide.Station; },
+        [this] { return Tide.Favourites.value_or(QStringList()); });
 }
 
 TForm1::~TForm1() {
@@ -409,6 +414,7 @@ void TForm1::ShowTideWindow(bool takeFocus) {
         BuildTideWindow();
         ConnectTideWindow();
         ShowFavouritesItem();
+        AddAlertsAction(*TideWindow, *Alerts);
     }
     // Not taking the focus also spares the window system passing it back and
     // forth between the two new windows, each pass repainting them.
@@ -460,18 +466,22 @@ void TForm1::ConnectTideWindow() {
             [this] { MonthCalendar1->setSelectedDate(MonthCalendar1->Today()); });
     connect(TideWindow.get(), &TTideWindow::DateRequested, MonthCalendar1,
             &QCalendarWidget::setSelectedDate);
-    connect(TideWindow.get(), &TTideWindow::StationChosen, this,
-            [this](const QString& id) { Tide.Station = id; });
+    connect(TideWindow.get(), &TTideWindow::StationChosen, this, [this](const QString& id) {
+        Tide.Station = id;
+        Alerts->Run();
+    });
     connect(TideWindow.get(), &TTideWindow::FavouritesChanged, this,
             [this](const QStringList& ids) {
                 Tide.Favourites = ids;
                 ShowFavouritesItem();
+                Alerts->Run();
             });
 }
 
 void TForm1::PMfavClick(const QString& id) {
     const bool made = TideWindow != nullptr;
     Tide.Station = id;
+    Alerts->Run();
     PMgrfClick(PMfav);
     if (made) {
         TideWindow->SetStation(id);

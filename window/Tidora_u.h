@@ -28,6 +28,7 @@ class QMouseEvent;
 class QPaintEvent;
 class QPainter;
 class TMonthCalendar;
+class TAlertScheduler;
 class TPanel;
 class TTideWindow;
 
@@ -198,6 +199,8 @@ private:
 
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;
+    // The alerts before the tide's events at those harbours.
+    std::unique_ptr<TAlertScheduler> Alerts;
     std::unique_ptr<TTideWindow> TideWindow;
     // The harbour of a tide window that opens at start, read meanwhile.
     std::future<void> HarbourPrepared;
