@@ -30,6 +30,7 @@
 #include "MonthCalendar.h"
 #include "SaveFailureBox.h"
 #include "TideWindow.h"
+#include "alert_settings.h"
 #include "alerts_dialog.h"
 #include "colors.h"
 #include "local_noon.h"
@@ -83,7 +84,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     BuildControls();
     PlaceControls(*this, FormLayout);
     Alerts = WidgetAlerts(
-        IniPath, [this] { return Tide.Station; },
+        IniPath, ReadAlertSettings(file), [this] { return Tide.Station; },
         [this] { return Tide.Favourites.value_or(QStringList()); });
 }
 
