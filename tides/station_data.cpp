@@ -293,10 +293,6 @@ bool StationTable::hasConstants(std::size_t index) const {
     return source(predictedFrom(index)).harmonicCount > 0;
 }
 
-StationTable parseStationTable(std::span<const std::uint8_t> bytes) {
-    return StationTable(bytes);
-}
-
 const StationTable& stationTable() {
     // Made once and kept to the end of the process: the stations handed
     // out live as long as the program.

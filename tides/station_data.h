@@ -104,9 +104,6 @@ private:
     mutable std::once_flag decodedAll_;
 };
 
-// Parses and checks a table; see StationTable.
-StationTable parseStationTable(std::span<const std::uint8_t> bytes);
-
 // The built-in table, read on first call.
 const StationTable& stationTable();
 

@@ -221,7 +221,7 @@ std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
 
 TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
     const auto good = smallTable();
-    const tides::StationTable table = tides::parseStationTable(good);
+    const tides::StationTable table(good);
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table.station(0).id, "x/1");
     EXPECT_EQ(table.station(0).datumBelowMsl, 1.25);
@@ -234,7 +234,7 @@ TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
 
     // A reference station without constants reads, and says it has none.
     const auto empty = smallTable(0);
-    const tides::StationTable emptyTable = tides::parseStationTable(empty);
+    const tides::StationTable emptyTable(empty);
     EXPECT_TRUE(emptyTable.harmonics(0).empty());
     EXPECT_FALSE(emptyTable.hasConstants(0));
 
@@ -247,12 +247,12 @@ TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
     auto outOfRange = good;
     outOfRange[outOfRange.size() - 18] = 1; // the station's constants start past the last
     for (const auto* bad : {&badMagic, &truncated, &trailing, &outOfRange}) {
-        EXPECT_THROW(tides::parseStationTable(*bad), std::runtime_error);
+        EXPECT_THROW(tides::StationTable{*bad}, std::runtime_error);
     }
     // A constituent name out of range is found when the constants are read.
     auto badName = good;
     badName[badName.size() - 10] = 7;
-    const tides::StationTable badNameTable = tides::parseStationTable(badName);
+    const tides::StationTable badNameTable(badName);
     EXPECT_THROW(badNameTable.harmonics(0), std::runtime_error);
 }
 
