@@ -36,12 +36,12 @@ std::string SunTime(const tides::Station& station, const TTidesClock& clock, QDa
     return {};
 }
 
-// The moon's events of the local day `d` on the clock's offset at its noon.
-// Japanese harbours use NAOJ's definition of rise and set (the moon's centre
-// on the horizon), the others USNO's (its upper limb).
+// The moon's events of the local day `d` on the clock's offset at its noon,
+// rising and setting by the harbour's own definition.
 sky::MoonDay MoonEvents(const tides::Station& station, const TTidesClock& clock, QDate d) {
-    const sky::MoonHorizon horizon =
-        station.country == "JP" ? sky::MoonHorizon::Centre : sky::MoonHorizon::UpperLimb;
+    const sky::MoonHorizon horizon = station.moonrise == tides::MoonriseRule::Centre
+                                         ? sky::MoonHorizon::Centre
+                                         : sky::MoonHorizon::UpperLimb;
     const std::chrono::year_month_day day{std::chrono::year{d.year()},
                                           std::chrono::month{static_cast<unsigned>(d.month())},
                                           std::chrono::day{static_cast<unsigned>(d.day())}};

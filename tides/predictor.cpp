@@ -88,9 +88,14 @@ public:
     NodalConvention convention = NodalConvention::Yearly;
     bool subordinate = false;
     Offsets offsets;
+    // A table's rule for what it lists: pairs of a high and a low water
+    // less than this apart in height (metres) are left out; 0 keeps every
+    // turning point.
+    double smallestPair = 0;
 
-    Model(const std::vector<Harmonic>& harmonics, double datum, NodalConvention nodal)
-        : datumBelowMsl(datum), convention(nodal) {
+    Model(const std::vector<Harmonic>& harmonics, double datum, NodalConvention nodal,
+          double leastPair)
+        : datumBelowMsl(datum), convention(nodal), smallestPair(leastPair) {
         for (const Harmonic& h : harmonics) {
             if (auto c = constituentNamed(h.name)) {
                 // A constituent the data lists with no amplitude adds
@@ -477,11 +482,6 @@ public:
         return found;
     }
 
-    // A table's rule for what it lists: pairs of a high and a low water
-    // less than this apart in height (metres) are left out; 0 keeps every
-    // turning point.
-    double smallestPair = 0;
-
     // The turning points, without the pairs the table leaves out: the
     // closest pair first, so that what remains does not depend on where the
     // range begins; the neighbours a day beyond the range take part.
@@ -673,35 +673,19 @@ public:
     }
 };
 
-NodalConvention conventionOf(const Station& station) {
-    // NOAA's constants are made for its yearly convention; JMA's tables are
-    // predicted with it, and its stations' constants were analysed so.
-    return station.id.starts_with("noaa/") || station.id.starts_with("jma/")
-               ? NodalConvention::Yearly
-               : NodalConvention::Continuous;
-}
-
 Predictor::Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMsl,
-                     NodalConvention convention)
-    : model_(std::make_shared<Model>(harmonics, datumBelowMsl, convention)) {}
+                     NodalConvention convention, double smallestPair)
+    : model_(std::make_shared<Model>(harmonics, datumBelowMsl, convention, smallestPair)) {}
 
 Predictor::Predictor(const Station& station) {
     const StationTable& table = stationTable();
-    const std::size_t index = table.indexFor(station);
-    const Station& own = table.station(index);
-    const StationSource source = table.source(index);
+    const std::size_t index = entryOf(station);
     const std::size_t reference = table.predictedFrom(index);
     const Station& referenceStation = table.station(reference);
     auto model = std::make_shared<Model>(table.harmonics(reference), referenceStation.datumBelowMsl,
-                                         conventionOf(referenceStation));
-    model->subordinate = own.subordinate;
-    // JMA's tables leave out high and low waters less than some 6.5 mm
-    // apart (measured against its 2026 tables at all its stations: the rule
-    // that matches the most of their entries).
-    if (own.id.starts_with("jma/")) {
-        model->smallestPair = 0.0065;
-    }
-    model->offsets = source.offsets;
+                                         referenceStation.convention, station.smallestPair);
+    model->subordinate = station.subordinate;
+    model->offsets = table.source(index).offsets;
     model_ = std::move(model);
 }
 
