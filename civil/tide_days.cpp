@@ -19,14 +19,14 @@ namespace {
 // of the sun's day around the date's noon; a fixed clock far from the
 // station's own may show the one of a day before or after.
 std::string SunTime(const tides::Station& station, const TTidesClock& clock, QDate date,
-                    std::int64_t tides::SunCrossing::*event) {
+                    std::int64_t sky::SunCrossing::*event) {
     if (!std::isfinite(station.latitude) || !std::isfinite(station.longitude)) {
         return {}; // a constants file that gives no position
     }
     for (const QDate d : {date, date.addDays(-1), date.addDays(1)}) {
-        const tides::SunDay sun =
-            tides::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude);
-        if (sun.daylight.path == tides::SunPath::Crosses) {
+        const sky::SunDay sun =
+            sky::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude);
+        if (sun.daylight.path == sky::SunPath::Crosses) {
             const TClockReading reading = clock.Reading(sun.daylight.*event);
             if (reading.Date == date) {
                 return reading.TimeText();
@@ -124,8 +124,8 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
         const TTideDay tide = ComputeTideDay(NoonRecord(d, clock.NoonLongitude(d)));
         TTideDayRow day{d, AgeText(tide.Age), tide.TideName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         if (sun) {
-            day.Sunrise = SunTime(station, clock, d, &tides::SunCrossing::rise);
-            day.Sunset = SunTime(station, clock, d, &tides::SunCrossing::set);
+            day.Sunrise = SunTime(station, clock, d, &sky::SunCrossing::rise);
+            day.Sunset = SunTime(station, clock, d, &sky::SunCrossing::set);
             TMoonTimes moon = MoonTimes(station, clock, d);
             day.Moonrise = std::move(moon.Rise);
             day.Moonset = std::move(moon.Set);

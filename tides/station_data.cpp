@@ -1,4 +1,5 @@
 #include "station_data.h"
+#include "julian_day.h"
 
 #if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
 #include <sys/mman.h>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -331,16 +331,16 @@ const Station* findStation(std::string_view id) {
 }
 
 std::vector<NearStation> nearestStations(double latitude, double longitude, std::size_t count) {
-    constexpr double radians = std::numbers::pi / 180.0;
+    using sky::kDegree;
     constexpr double earthRadiusKm = 6371.0088;
     std::vector<NearStation> all;
     all.reserve(allStations().size());
     for (const Station& s : allStations()) {
         // Haversine formula.
-        const double dLat = (s.latitude - latitude) * radians;
-        const double dLon = (s.longitude - longitude) * radians;
-        const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(latitude * radians) *
-                                                               std::cos(s.latitude * radians) *
+        const double dLat = (s.latitude - latitude) * kDegree;
+        const double dLon = (s.longitude - longitude) * kDegree;
+        const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(latitude * kDegree) *
+                                                               std::cos(s.latitude * kDegree) *
                                                                std::pow(std::sin(dLon / 2), 2);
         all.push_back({&s, 2 * earthRadiusKm * std::asin(std::sqrt(std::min(1.0, a)))});
     }

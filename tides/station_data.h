@@ -3,6 +3,7 @@
 // constants, are decoded only when asked for.
 #pragma once
 
+#include "offsets.h"
 #include "tides.h"
 
 #include <array>
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace tides {
-
-// NOAA's subordinate-station corrections to the reference station's high and
-// low waters.
-struct Offsets {
-    int highMinutes = 0;
-    int lowMinutes = 0;
-    double highHeight = 1;
-    double lowHeight = 1;
-    bool ratio = true; // heights multiply, else metres are added
-};
 
 struct StationSource {
     Offsets offsets;

@@ -72,9 +72,8 @@ HeightRange surveyHeights(const Station& station, std::span<const int> years) {
         return {};
     }
     if (station.subordinate) {
-        const Offsets& o = source.offsets;
-        range.highest = o.ratio ? range.highest * o.highHeight : range.highest + o.highHeight;
-        range.lowest = o.ratio ? range.lowest * o.lowHeight : range.lowest + o.lowHeight;
+        range.highest = source.offsets.apply({Instant{}, true, range.highest}).height;
+        range.lowest = source.offsets.apply({Instant{}, false, range.lowest}).height;
     }
     return range;
 }
