@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <utility>
 
@@ -100,38 +99,6 @@ Day TideCurve::continuousDay(std::int64_t start) const {
 Day TideCurve::dayAt(std::int64_t start) const {
     return convention_ == NodalConvention::Yearly ? yearlyDay(start, yearOf(start))
                                                   : continuousDay(start);
-}
-
-CurveValue TideCurve::evaluate(const Day& d, double t) const {
-    const double dt = t - static_cast<double>(d.start);
-    CurveValue v;
-    for (std::size_t k = 0; k < terms_.size(); ++k) {
-        const double w = d.rate[k];
-        const double a = d.amplitude[k] + d.amplitudeRate[k] * dt;
-        const double da = d.amplitudeRate[k];
-        const double angle = d.theta[k] + w * dt;
-        const double c = std::cos(angle);
-        const double s = std::sin(angle);
-        v.height += a * c;
-        v.slope += da * c - a * w * s;
-        v.curvature -= 2 * da * w * s + a * w * w * c;
-    }
-    v.height += datumBelowMsl_;
-    return v;
-}
-
-std::optional<std::int64_t> TideCurve::blendAt(double t) const {
-    if (convention_ != NodalConvention::Yearly) {
-        return std::nullopt;
-    }
-    const int year = yearOf(static_cast<std::int64_t>(std::floor(t)));
-    for (const int y : {year, year + 1}) {
-        const auto newYear = static_cast<double>(secondsAt(y, 1));
-        if (std::abs(t - newYear) < static_cast<double>(blendHalfWidth)) {
-            return secondsAt(y, 1);
-        }
-    }
-    return std::nullopt;
 }
 
 // The old year's curve and the new one's, weighted by the smoothstep
