@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "tide_calendar.h"
 #include "tide_days.h"
 #include "tides_clock.h"
 
@@ -113,6 +114,17 @@ QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
 #endif
 }
 
+// The first and last date the page shows: the graph's day or days, or the
+// month's.
+std::pair<QDate, QDate> ShownDates(const TTidePage& page) {
+    const QDate date = page.Day->Date;
+    if (page.Month != nullptr) {
+        const QDate first(date.year(), date.month(), 1);
+        return {first, first.addMonths(1).addDays(-1)};
+    }
+    return {date, date.addDays(static_cast<qint64>(page.Graph->Midnights.size()))};
+}
+
 // A file name for the page: the harbour and the date or month, without the
 // characters a folder's name cannot hold.
 QString SuggestedName(const TTidePage& page) {
@@ -142,15 +154,19 @@ QString PrintTidePage(QPrinter& printer, const TTidePage& page) {
 
 QString SaveTidePage(const QString& path, const TTidePage& page) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf")) {
-        return QStringLiteral("名前の末尾を .png (画像) か .pdf にしてください。");
+    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf") &&
+        suffix != QStringLiteral("ics")) {
+        return QCoreApplication::translate(
+            "TideExport", "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。");
     }
     // The page is made in memory first, so that writing it is one loop over
     // its bytes whose every failure is seen with the system's reason: through
     // QSaveFile's buffer a short write shows only as "Unknown error", and a
     // failed flush does not stop commit() from putting a cut file in place.
     QByteArray bytes;
-    {
+    if (suffix == QStringLiteral("ics")) {
+        bytes = QByteArray::fromStdString(TideCalendarText(page));
+    } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const bool drawn =
@@ -203,13 +219,17 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
 }
 
 QString TideDaysText(const TTidePage& page) {
-    const QDate date = page.Day->Date;
-    if (page.Month != nullptr) {
-        const QDate first(date.year(), date.month(), 1);
-        return TideDaysText(*page.Station, first, first.addMonths(1).addDays(-1));
-    }
-    return TideDaysText(*page.Station, date,
-                        date.addDays(static_cast<qint64>(page.Graph->Midnights.size())));
+    const auto [first, last] = ShownDates(page);
+    return TideDaysText(*page.Station, first, last);
+}
+
+std::string TideCalendarText(const TTidePage& page) {
+    const auto [first, last] = ShownDates(page);
+    const tides::Station& station = *page.Station;
+    const TTidesClock clock(QTimeZone(
+        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+    return TideCalendar(station, clock, first, last, ExtremeRows(station, clock, first, last),
+                        true);
 }
 
 void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
@@ -259,14 +279,19 @@ QString TideSaveStartFolder() {
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
-    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), TideSaveStartFolder());
+    const QString ics = QCoreApplication::translate("TideExport", "iCalendar (*.ics)");
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("TideExport", "画像、PDF かカレンダーに保存"),
+                       TideSaveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, pdf});
+    dialog.setNameFilters({png, pdf, ics});
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
-            dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
-        });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, pdf, ics](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == pdf   ? QStringLiteral("pdf")
+                                                 : filter == ics ? QStringLiteral("ics")
+                                                                 : QStringLiteral("png"));
+                     });
     dialog.selectFile(SuggestedName(page));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
