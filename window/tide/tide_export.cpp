@@ -16,16 +16,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "system_files.h"
 #include "tide_calendar.h"
 #include "tide_days.h"
 #include "tides_clock.h"
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -81,37 +75,6 @@ bool WritePng(QIODevice& file, const TTidePage& page) {
                       page);
     }
     return image.save(&file, "PNG");
-}
-
-// Writes all of `bytes` into the open file and makes them durable; returns
-// empty, or the system's reason for the first failure ("No space left on
-// device", "File too large").
-QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-        }
-        done += n;
-    }
-    // A file system that allocates late (or a network one) may refuse the
-    // bytes only here.
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    return {};
-#else
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        return file.errorString();
-    }
-    return {};
-#endif
 }
 
 // The first and last date the page shows: the graph's day or days, or the
@@ -181,7 +144,7 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
     }
     // On failure the temporary file goes when `file` does, and a file that
     // was at `path` stays as it was.
-    const QString error = WriteWhole(file, bytes);
+    const QString error = WriteWholeFile(file, bytes);
     if (!error.isEmpty()) {
         file.cancelWriting();
         return error;
