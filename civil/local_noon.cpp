@@ -88,16 +88,6 @@ TCivilTime NoonRecord(QDate date, float longitude) {
     return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0.0f, longitude};
 }
 
-void PinLocalTimeZone() {
-    // Windows keeps the zone in its registry, not in /etc/localtime, and its
-    // C library reads a TZ of that form as UTC.
-#ifndef _WIN32
-    if (!qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", ":/etc/localtime");
-    }
-#endif
-}
-
 std::optional<QString> LocalZoneProblem() {
     const QByteArray value = qgetenv("TZ");
     // A leading ':' asks for a zone file alone; the C library reads an

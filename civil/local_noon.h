@@ -22,13 +22,6 @@ float LocalNoonLongitude(QDate date, const QTimeZone& zone);
 // The record for a date: 12:00:00 at the given longitude.
 TCivilTime NoonRecord(QDate date, float longitude);
 
-// Without TZ the C library looks for changes of /etc/localtime at every
-// local-time conversion, two file status calls each. Naming that same file
-// in TZ gives the same offsets and has it read once (not on Windows, which
-// has no such file). Call before any thread starts; a TZ that is already set
-// is left alone.
-void PinLocalTimeZone();
-
 // What keeps the local time zone from serving as the clock, as a message
 // naming the TZ value; nothing when it can serve. It cannot when TZ names no
 // zone the system knows (neither a zone file nor a valid rule such as
