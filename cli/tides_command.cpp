@@ -2,7 +2,6 @@
 // stations), which dates, which clock, which output.
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -18,10 +17,12 @@
 #include "analysis.h"
 #include "constants_file.h"
 #include "coordinates.h"
+#include "harbour_stations.h"
 #include "heights_record.h"
 #include "record_file.h"
 #include "station_data.h"
 #include "station_search.h"
+#include "tides_clock.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -85,10 +86,6 @@ QStringList WithListValue(const QStringList& arguments) {
     return out;
 }
 
-bool JapaneseLocale() {
-    return QLocale::system().language() == QLocale::Japanese;
-}
-
 QString Describe(const tides::Station& s) {
     const std::string_view id = s.id;
     return QStringLiteral("  %1  %2")
@@ -98,7 +95,7 @@ QString Describe(const tides::Station& s) {
 
 // A station a query names, or the message naming the trouble and, for an
 // ambiguous name, the candidates, one to a line.
-struct TStationMatch {
+struct TResolvedStation {
     const tides::Station* Station = nullptr;
     QString Message;
     QString Candidates;
@@ -108,7 +105,7 @@ struct TStationMatch {
 // station that the best-ranked matches of the search by name hold (an exact
 // name before a name it begins, before other matches). A part of an id
 // names no station.
-TStationMatch ResolveStation(const QString& query) {
+TResolvedStation ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
     }
@@ -132,11 +129,11 @@ TStationMatch ResolveStation(const QString& query) {
                     .arg(Quoted(query)),
                 {}};
     }
-    TStationMatch match{nullptr,
-                        QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
-                            .arg(Quoted(query))
-                            .arg(matches.size()),
-                        {}};
+    TResolvedStation match{nullptr,
+                           QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
+                               .arg(Quoted(query))
+                               .arg(matches.size()),
+                           {}};
     for (std::size_t i = 0; i < std::min(matches.size(), kMaxCandidates); ++i) {
         match.Candidates += QLatin1Char('\n') + Describe(*matches[i]);
     }
@@ -434,8 +431,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         }
         request.OwnStation = *own;
     }
-    const TStationMatch match = request.OwnStation ? TStationMatch{request.OwnStation.get(), {}, {}}
-                                                   : ResolveStation(reader.Value("station"));
+    const TResolvedStation match = request.OwnStation
+                                       ? TResolvedStation{request.OwnStation.get(), {}, {}}
+                                       : ResolveStation(reader.Value("station"));
     if (!match.Station) {
         // The error line, then the candidates one to a line, as they are.
         TCommandEnd end = reader.Fail(match.Message);
@@ -448,9 +446,10 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
             QStringLiteral("--station %1 has no harmonic constants; nothing can be predicted there")
                 .arg(Quoted(QString::fromUtf8(station.id)))));
     }
-    if (!*clock && !QTimeZone(QByteArray(station.timeZone.data(),
-                                         static_cast<qsizetype>(station.timeZone.size())))
-                        .isValid()) {
+    // A zone this system does not know is refused here, where the tide
+    // window reads such a station on UTC: the command's times are not to
+    // look right while on the wrong clock.
+    if (!*clock && !StationZone(station)) {
         return TTidesCommand::Ended(
             reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
                                        "--utc-offset")

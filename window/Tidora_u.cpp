@@ -39,6 +39,7 @@
 #include "MonthCalendar.h"
 #include "TideWindow.h"
 #include "colors.h"
+#include "harbour_texts.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
@@ -640,9 +641,9 @@ QString TForm1::TidePanelHint() const {
     if (station == nullptr) {
         return QString();
     }
-    const tides::Predictor predictor(*station);
-    return WaterHint(ComputeHarbourWaters(*station, predictor, MonthCalendar1->selectedDate()),
-                     *station);
+    return WaterHint(
+        ComputeHarbourWaters(*station, *HarbourPredictor(*station), MonthCalendar1->selectedDate()),
+        *station);
 }
 
 bool TForm1::event(QEvent* event) {

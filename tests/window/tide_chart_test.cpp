@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "harbour_day.h"
+#include "harbour_texts.h"
 #include "tide_chart.h"
 #include "tide_chart_view.h"
 #include "tide_stage.h"
@@ -306,7 +307,8 @@ TEST(TideChartLayout, DaysSideBySide) {
                                                std::tuple{&sanFrancisco, QDate(2027, 3, 13), 3}}) {
         SCOPED_TRACE(std::string(station->id) + " " + std::to_string(count));
         const tides::Predictor predictor(*station);
-        const THarbourDay span = ComputeHarbourDays(*station, predictor, date, count);
+        const THarbourDay span = ComputeHarbourDays(
+            *station, predictor, ComputeHarbourDay(*station, predictor, date), count);
         ASSERT_EQ(span.Suns.size(), std::size_t(count));
         ASSERT_EQ(span.Midnights.size(), std::size_t(count - 1));
         std::vector<TWaterMark> marks;
@@ -413,8 +415,9 @@ std::vector<TLabelCase> LabelCases() {
 TEST(TideChartLabels, EveryWaterLabelledClearOfTheCurve) {
     const QRectF areas[] = {{0, 0, 320, 150}, {0, 0, 628, 236}, {0, 0, 1900, 860}};
     for (const TLabelCase& c : LabelCases()) {
-        const THarbourDay day =
-            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        const THarbourDay day = ComputeHarbourDays(
+            c.Station, tides::Predictor(c.Station),
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), c.Date), c.Days);
         for (const QRectF& area : areas) {
             SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +
                          std::to_string(int(area.width())));
@@ -500,8 +503,9 @@ TEST(TideChartLabels, RankIsTheDistanceFromTheHarboursMiddle) {
 // room over a bar, the caption line names the bars.
 TEST(TideChartLabels, BothMazumeNamed) {
     for (const TLabelCase& c : LabelCases()) {
-        const THarbourDay day =
-            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        const THarbourDay day = ComputeHarbourDays(
+            c.Station, tides::Predictor(c.Station),
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), c.Date), c.Days);
         for (const QRectF& area :
              {QRectF(0, 0, 320, 150), QRectF(0, 0, 628, 236), QRectF(0, 0, 1900, 860)}) {
             SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +

@@ -18,6 +18,7 @@
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "harbour_texts.h"
 #include "japanese_holidays.h"
 #include "month_table.h"
 #include "test_form.h"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "harbour_day.h"
+#include "harbour_stations.h"
 
 class QCompleter;
 class QAction;
@@ -27,19 +28,6 @@ class QToolButton;
 class TTideChartView;
 class TMonthTable;
 struct TTidePage;
-
-// The stations the search finds for `text`, best first (see
-// station_search.h; Japanese stations lead a rank when `japaneseFirst` is
-// set), or the nearest ones to a position typed as "31.6, 130.6" or
-// "31°36′N 130°36′E".
-struct TStationMatch {
-    const tides::Station* Station;
-    QString Label; // "Naze (Amami, Kagoshima, JP)", or with the distance for a nearest search
-};
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst);
-// The stations of these ids that the station data holds, each once, in the
-// order given, labelled as the chooser lists them.
-std::vector<TStationMatch> FavouriteStations(const QStringList& ids);
 
 class TTideWindow : public QWidget {
     Q_OBJECT

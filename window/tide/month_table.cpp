@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "japanese_holidays.h"
 
 namespace {
@@ -28,10 +29,6 @@ const QColor SpringTideColor(255, 228, 225);
 const QColor TodayColor(255, 246, 190);
 const QColor SaturdayColor(0, 70, 200);
 const QColor HolidayColor(200, 0, 0);
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -92,8 +89,8 @@ void TMonthTable::Show(const tides::Station& station, QDate date, QDate today) {
         StationId = station.id;
         Country = station.country;
         First = first;
-        const TTidesClock clock(QTimeZone(
-            QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+        // A zone this system does not know: the rows on UTC, as the graph's.
+        const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
         const QDate last = first.addMonths(1).addDays(-1);
         Rows = ExtremeRows(station, clock, first, last);
         Days = TideDayRows(station, clock, first, last, Rows, true);

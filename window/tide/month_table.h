@@ -1,5 +1,5 @@
 // The tide window's month table: one row per date of a month at a harbour,
-// the same days tidora-tides --days prints (civil/tide_days.h), read on the
+// the same days tidora-tides --days prints (harbour/tide_days.h), read on the
 // harbour's clock: date, weekday, tide name, moon age, the high and low
 // waters, the day's range, sunrise and sunset, and the moon's rise, set and
 // transit. Today's row is marked, 大潮 stands out, and Saturdays, Sundays and,

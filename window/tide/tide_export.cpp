@@ -189,8 +189,8 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
            << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中");
     QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
 
-    const TTidesClock clock(QTimeZone(
-        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+    // A zone this system does not know: the days on UTC, as the graph's.
+    const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
     const std::vector<TTideRow> rows = ExtremeRows(station, clock, first, last);
     for (const TTideDayRow& day : TideDayRows(station, clock, first, last, rows, true)) {
         QStringList fields;

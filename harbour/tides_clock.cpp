@@ -6,6 +6,7 @@
 #include "shown_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -19,20 +20,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::string TwoDigits(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
-// "+HH:MM" of an offset in seconds, "+HH:MM:SS" where it has seconds (the
-// local mean time some zones kept before their standard time).
-void AppendOffsetText(std::string& out, int seconds) {
-    const int magnitude = std::abs(seconds);
-    out += seconds < 0 ? '-' : '+';
-    out += TwoDigits(magnitude / 3600);
-    out += ':';
-    out += TwoDigits(magnitude / 60 % 60);
-    if (magnitude % 60 != 0) {
-        out += ':';
-        out += TwoDigits(magnitude % 60);
-    }
 }
 
 // The year as ISO 8601 writes it: four digits, years before 1 counted
@@ -96,6 +83,32 @@ void TClockReading::AppendIsoText(std::string& out) const {
 
 std::int64_t UtcMidnight(QDate date) {
     return (date.toJulianDay() - kUnixEpochJulianDay) * kDay;
+}
+
+tides::Instant ToInstant(std::int64_t seconds) {
+    return tides::Instant(std::chrono::seconds(seconds));
+}
+
+std::string OffsetText(int seconds, TOffsetSeconds secondsShown) {
+    const int magnitude = std::abs(seconds);
+    std::string out(1, seconds < 0 ? '-' : '+');
+    out += TwoDigits(magnitude / 3600);
+    out += ':';
+    out += TwoDigits(magnitude / 60 % 60);
+    if (secondsShown == TOffsetSeconds::Shown && magnitude % 60 != 0) {
+        out += ':';
+        out += TwoDigits(magnitude % 60);
+    }
+    return out;
+}
+
+std::optional<QTimeZone> StationZone(const tides::Station& station) {
+    QTimeZone zone(
+        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size())));
+    if (!zone.isValid()) {
+        return std::nullopt;
+    }
+    return zone;
 }
 
 TTidesClock::TTidesClock(const QTimeZone& zone) : Zone(zone) {}
@@ -167,11 +180,28 @@ float TTidesClock::NoonLongitude(QDate date) const {
     return Zone ? LocalNoonLongitude(date, *Zone) : static_cast<float>(FixedOffset / 240.0);
 }
 
+std::vector<TClockChange> TTidesClock::Changes(std::int64_t from, std::int64_t to) const {
+    std::vector<TClockChange> changes;
+    if (!Zone) {
+        return changes;
+    }
+    for (const QTimeZone::OffsetData& change :
+         Zone->transitions(QDateTime::fromSecsSinceEpoch(from + 1, QTimeZone::utc()),
+                           QDateTime::fromSecsSinceEpoch(to - 1, QTimeZone::utc()))) {
+        const std::int64_t at = change.atUtc.toSecsSinceEpoch();
+        const int before = OffsetAt(at - 1);
+        // A zone's record may list a change of name or of summer time alone,
+        // which leaves the clock as it was.
+        if (at > from && at < to && before != change.offsetFromUtc) {
+            changes.push_back({at, before, change.offsetFromUtc});
+        }
+    }
+    return changes;
+}
+
 QString TTidesClock::Name() const {
     if (Zone) {
         return QString::fromLatin1(Zone->id());
     }
-    std::string name = "UTC";
-    AppendOffsetText(name, FixedOffset);
-    return QString::fromStdString(name);
+    return QString::fromStdString("UTC" + OffsetText(FixedOffset));
 }

@@ -50,10 +50,6 @@ sky::MoonDay MoonEvents(const tides::Station& station, const TTidesClock& clock,
     return sky::moonDay(day, offset, station.latitude, station.longitude, horizon);
 }
 
-tides::Instant ToInstant(std::int64_t seconds) {
-    return tides::Instant(std::chrono::seconds(seconds));
-}
-
 } // namespace
 
 std::vector<TTideRow> ExtremeRows(const tides::Station& station, const TTidesClock& clock,
