@@ -271,7 +271,11 @@ void TTideWindow::ShowMonth(bool shown) {
 }
 
 TTidePage TTideWindow::PageShown() const {
-    return {Shown, Day.get(), GraphShown(), MonthShown() ? Month : nullptr, font().family()};
+    if (MonthShown()) {
+        return {Shown,           Day.get(),           GraphShown(), &Month->ShownDays(),
+                font().family(), Month->MarkedToday()};
+    }
+    return {Shown, Day.get(), GraphShown(), nullptr, font().family(), QDate()};
 }
 
 bool TTideWindow::MonthShown() const {

@@ -7,10 +7,13 @@
 // colour them.
 #pragma once
 
+#include <QColor>
 #include <QDate>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTimeZone>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,9 @@ public:
     void Clear();
     // The date of a row.
     QDate RowDate(int row) const;
+    // The days on show, and the date marked as today.
+    const std::vector<TTideDayRow>& ShownDays() const { return Days; }
+    QDate MarkedToday() const { return Today; }
 
     // "05:45 230  17:02 233": a day's waters as the table shows them.
     static QString WatersText(const std::vector<const TTideRow*>& waters);
@@ -68,7 +74,25 @@ private:
     std::string StationId;
     std::string Country; // whose public holidays the rows mark
     QDate First;
+    QDate Today;
     std::vector<TTideRow> Rows;
     std::vector<TTideDayRow> Days;
     TScaledCells* Cells = nullptr;
 };
+
+// A cell of the month as the table and the printed page show it.
+struct TMonthCell {
+    QString Text;
+    bool Centred = true;
+    QColor Foreground; // invalid: the text's own colour
+    QColor Background; // invalid: none
+    bool Bold = false;
+    QString Tip; // the public holiday of a date
+};
+using TMonthRow = std::array<TMonthCell, TMonthTable::ColumnCount>;
+
+// The columns' headings.
+QStringList MonthHeader();
+// The cells of the month's days at a harbour of `country`, `today` marked.
+std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country,
+                                 QDate today);

@@ -176,7 +176,9 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
     return {};
 }
 
-QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
+namespace {
+
+QString DaysHeader() {
     QStringList header = {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("月齢"),
                           QStringLiteral("潮名")};
     for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
@@ -187,12 +189,12 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
     }
     header << QStringLiteral("潮位差 cm") << QStringLiteral("日の出") << QStringLiteral("日の入")
            << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中");
-    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
 
-    // A zone this system does not know: the days on UTC, as the graph's.
-    const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
-    const std::vector<TTideRow> rows = ExtremeRows(station, clock, first, last);
-    for (const TTideDayRow& day : TideDayRows(station, clock, first, last, rows, true)) {
+QString DaysText(const std::vector<TTideDayRow>& days) {
+    QString text = DaysHeader();
+    for (const TTideDayRow& day : days) {
         QStringList fields;
         for (const std::string& field : DayFields(day)) {
             fields << QString::fromStdString(field);
@@ -202,12 +204,21 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
     return text;
 }
 
+} // namespace
+
+QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
+    // A zone this system does not know: the days on UTC, as the graph's.
+    const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
+    const std::vector<TTideRow> rows = ExtremeRows(station, clock, first, last);
+    return DaysText(TideDayRows(station, clock, first, last, rows, true));
+}
+
 QString TideDaysText(const TTidePage& page) {
-    const QDate date = page.Day->Date;
+    // The month's days are those the table shows.
     if (page.Month != nullptr) {
-        const QDate first(date.year(), date.month(), 1);
-        return TideDaysText(*page.Station, first, first.addMonths(1).addDays(-1));
+        return DaysText(*page.Month);
     }
+    const QDate date = page.Day->Date;
     return TideDaysText(*page.Station, date,
                         date.addDays(static_cast<qint64>(page.Graph->Midnights.size())));
 }
