@@ -184,6 +184,27 @@ THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predi
     return span;
 }
 
+std::vector<tides::SunDay> DaySuns(const THarbourDay& day) {
+    return day.Suns.empty() ? std::vector<tides::SunDay>{day.Sun} : day.Suns;
+}
+
+std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
+    if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
+        return {};
+    }
+    return {{true, sun.civil.rise, sun.daylight.rise + 3600},
+            {false, sun.daylight.set - 3600, sun.civil.set}};
+}
+
+std::vector<TMazume> DayMazume(const THarbourDay& day) {
+    std::vector<TMazume> all;
+    for (const tides::SunDay& sun : DaySuns(day)) {
+        const std::vector<TMazume> spans = MazumeSpans(sun);
+        all.insert(all.end(), spans.begin(), spans.end());
+    }
+    return all;
+}
+
 QString ClockText(const THarbourDay& day, std::int64_t time) {
     return ShownClock(time, day.Zone);
 }

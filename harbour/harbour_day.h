@@ -84,6 +84,22 @@ struct THarbourDay {
     }
 };
 
+// Every day's sun of a day or a span of days, the first day's first.
+std::vector<tides::SunDay> DaySuns(const THarbourDay& day);
+
+// The hours anglers call まずめ: 朝まずめ (the morning's) from the start of
+// civil twilight to an hour after sunrise, 夕まずめ from an hour before sunset
+// to the end of civil twilight. None on a day without a sunrise, a sunset or
+// a twilight's start or end.
+struct TMazume {
+    bool Morning;
+    std::int64_t From; // seconds since 1970-01-01 UTC
+    std::int64_t To;
+};
+std::vector<TMazume> MazumeSpans(const tides::SunDay& sun);
+// Every day's まずめ of a day or a span of days, by time.
+std::vector<TMazume> DayMazume(const THarbourDay& day);
+
 // The lowest and highest waters at the station over a year at each end of
 // the moon's 18.6-year nodal cycle (2015 and 2024), when the semidiurnal and
 // the diurnal tides are at their largest. Read once per station, in the

@@ -88,6 +88,37 @@ TEST(HarbourDay, SpanOfDaysJoinsTheDaysAfterTheFirst) {
     }
 }
 
+TEST(HarbourDay, MazumeOfEveryDayOfASpanInTimeOrder) {
+    // Kagoshima's three days hold two each; Tromsø in the midnight sun none.
+    const struct {
+        double Latitude, Longitude;
+        QDate Date;
+        std::size_t Spans;
+    } cases[] = {
+        {31.6, 130.6, QDate(2026, 3, 20), 6},
+        {69.65, 18.96, QDate(2026, 6, 21), 0},
+    };
+    for (const auto& c : cases) {
+        const tides::Station& station =
+            *tides::nearestStations(c.Latitude, c.Longitude, 1).front().station;
+        SCOPED_TRACE(station.id);
+        const tides::Predictor predictor(station);
+        const THarbourDay span = ComputeHarbourDays(
+            station, predictor, ComputeHarbourDay(station, predictor, c.Date), 3);
+        const std::vector<TMazume> all = DayMazume(span);
+        ASSERT_EQ(all.size(), c.Spans);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].Morning, i % 2 == 0);
+            EXPECT_LT(all[i].From, all[i].To);
+            EXPECT_GT(all[i].From, span.Start);
+            EXPECT_LT(all[i].To, span.End);
+            if (i > 0) {
+                EXPECT_LT(all[i - 1].To, all[i].From);
+            }
+        }
+    }
+}
+
 TEST(HarbourDay, PredictorIsMadeOncePerStation) {
     const tides::Station& kagoshima = *tides::findStation("jma/KG");
     const tides::Station& tokyo = *tides::findStation("jma/TK");

@@ -166,15 +166,15 @@ TEST_F(TideChart, MazumeNamedOverItsHours) {
     const tides::SunDay& sun = drawn.Day.Sun;
     const std::vector<TMazume> spans = MazumeSpans(sun);
     ASSERT_EQ(spans.size(), 2U);
-    EXPECT_EQ(spans[0].Name, QStringLiteral("朝まずめ"));
+    EXPECT_EQ(MazumeName(spans[0]), QStringLiteral("朝まずめ"));
     EXPECT_EQ(spans[0].From, sun.civil.rise);
     EXPECT_EQ(spans[0].To, sun.daylight.rise + 3600);
-    EXPECT_EQ(spans[1].Name, QStringLiteral("夕まずめ"));
+    EXPECT_EQ(MazumeName(spans[1]), QStringLiteral("夕まずめ"));
     EXPECT_EQ(spans[1].From, sun.daylight.set - 3600);
     EXPECT_EQ(spans[1].To, sun.civil.set);
     const TTideChart chart = drawn.Chart();
     for (const TMazume& span : spans) {
-        SCOPED_TRACE(span.Name.toStdString());
+        SCOPED_TRACE(MazumeName(span).toStdString());
         const double middle = (chart.X(span.From) + chart.X(span.To)) / 2;
         EXPECT_TRUE(
             ColourAround(drawn.Image, QPointF(middle, chart.Plot().top() + 1), TideMazumeColor, 0));
@@ -183,7 +183,7 @@ TEST_F(TideChart, MazumeNamedOverItsHours) {
                                   TideMazumeColor, 0));
         const auto named =
             std::find_if(chart.Texts().begin(), chart.Texts().end(),
-                         [&span](const TChartText& t) { return t.Text == span.Name; });
+                         [&span](const TChartText& t) { return t.Text == MazumeName(span); });
         ASSERT_NE(named, chart.Texts().end());
         EXPECT_NEAR(named->Rect.center().x(), middle, 1);
         EXPECT_EQ(named->Color, TideMazumeColor);
@@ -520,14 +520,14 @@ TEST(TideChartLabels, BothMazumeNamed) {
             for (const TMazume& span : spans) {
                 const bool named = std::any_of(
                     chart.Texts().begin(), chart.Texts().end(), [&](const TChartText& t) {
-                        return t.Text == span.Name && t.Color == TideMazumeColor &&
+                        return t.Text == MazumeName(span) && t.Color == TideMazumeColor &&
                                t.Rect.top() == chart.NameRow().top() &&
                                t.Rect.right() >= chart.X(span.From) &&
                                t.Rect.left() <= chart.X(span.To);
                     });
                 unnamed = unnamed || !named;
                 if (area.width() > 600 && c.Days < 7) {
-                    EXPECT_TRUE(named) << span.Name.toStdString() << " "
+                    EXPECT_TRUE(named) << MazumeName(span).toStdString() << " "
                                        << ClockText(day, span.From).toStdString();
                 }
             }
