@@ -347,7 +347,7 @@ void TForm1::ShowLayeringMarks() {
 // Start and end
 
 void TForm1::FormCreate(QObject*) {
-    const std::optional<QString> refusal = LoadSettings();
+    const TOutcome<> loaded = LoadSettings();
     MonthCalendar1->setSelectedDate(LocalNow().date());
     MonthCalendar1->showSelectedDate();
     DescribeTidePanel();
@@ -375,21 +375,21 @@ void TForm1::FormCreate(QObject*) {
     }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
-    if (refusal) {
-        ShowException(std::runtime_error(refusal->toStdString()));
+    if (!loaded) {
+        ShowException(std::runtime_error(loaded.Error().toStdString()));
     }
 }
 
-std::optional<QString> TForm1::LoadSettings() {
-    std::optional<QString> refusal = SettingsRefusal(IniPath);
-    SettingsRefused = refusal.has_value();
+TOutcome<> TForm1::LoadSettings() {
+    TOutcome<> usable = SettingsUsable(IniPath);
+    SettingsRefused = !usable;
     const TSettings settings = ReadSettings(IniPath);
     move(StartPosition(settings, size(), ScreenAreas()));
     FrontMark = settings.OnStayTop;
     BackMark = settings.OnStayBottom;
     Tide = ReadTideSettings(IniPath);
     SetLastTideSaveFolder(Tide.SaveFolder);
-    return refusal;
+    return usable;
 }
 
 void TForm1::SaveSettings() {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "image_list.h"
+#include "outcome.h"
 #include "tide_settings.h"
 
 class QAction;
@@ -155,7 +156,7 @@ private:
     // window's section from IniPath. Returns the message for the error box
     // when the file is refused; then the defaults are used and no close
     // writes the file.
-    std::optional<QString> LoadSettings();
+    TOutcome<> LoadSettings();
     // Runs FormClose; when the write fails, asks whether to write again,
     // quit without writing or stay open. True when the close may go ahead:
     // written, quitting without writing, or the session is ending.

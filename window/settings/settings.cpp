@@ -81,13 +81,13 @@ QString SettingsFilePath() {
                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-std::optional<QString> SettingsRefusal(const QString& iniPath) {
+TOutcome<> SettingsUsable(const QString& iniPath) {
     const std::optional<TProfileRefusal> refusal = TIniFile(iniPath).Refusal();
     if (!refusal) {
-        return std::nullopt;
+        return {};
     }
-    return iniPath + QStringLiteral(" を使えません (") + RefusalReason(*refusal) +
-           QStringLiteral(")。既定の設定で始め、このファイルには書き込みません");
+    return TOutcome<>::Fail(iniPath + QStringLiteral(" を使えません (") + RefusalReason(*refusal) +
+                            QStringLiteral(")。既定の設定で始め、このファイルには書き込みません"));
 }
 
 TSettings ReadSettings(const QString& iniPath) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "outcome.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -37,11 +39,11 @@ QString SettingsFilePathFor(const QByteArray& executable, const QString& configF
 // object.
 QString SettingsFilePath();
 
-// The message of the error box when the file at `iniPath` is refused
-// (TIniFile::Refusal): it names the file and the reason, and says that the
-// defaults are used and the file will not be written. nullopt when the file
-// is usable or missing.
-std::optional<QString> SettingsRefusal(const QString& iniPath);
+// Whether the file at `iniPath` can be used: it is usable or missing. When
+// it is refused (TIniFile::Refusal), the message of the error box names the
+// file and the reason, and says that the defaults are used and the file
+// will not be written.
+TOutcome<> SettingsUsable(const QString& iniPath);
 
 // Reads Top, Left, OnStayTop and OnStayBottom, in this order. Never fails: a
 // missing, unreadable or refused file gives the defaults.

@@ -240,7 +240,7 @@ void TTideWindow::SetStation(const QString& id) {
 }
 
 void TTideWindow::SetDate(QDate date) {
-    Pending = date;
+    Selected = date;
     Refresh();
 }
 
@@ -308,10 +308,10 @@ QString TTideWindow::HeadingShown() const {
 }
 
 void TTideWindow::Refresh() {
-    if (!Predictor || !Pending.isValid()) {
+    if (!Predictor || !Selected.isValid()) {
         return;
     }
-    auto day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Pending));
+    auto day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Selected));
     Waters->setText(HighWaterLine(*day) + QLatin1Char('\n') + LowWaterLine(*day));
     const QString zone = ZoneText(day->Date, day->Zone);
     Sun->setText(zone.isEmpty() ? SunLine(*day) : SunLine(*day) + QStringLiteral("    ") + zone);

@@ -47,7 +47,7 @@ public:
     const tides::Station* Station() const;
 
     void SetDate(QDate date);
-    QDate Date() const { return Day ? Day->Date : Pending; }
+    QDate Date() const { return Selected; }
     // The day on show, null while no harbour is shown.
     const THarbourDay* ShownDay() const { return Day.get(); }
 
@@ -123,7 +123,9 @@ private:
     void ShowFavourites();
 
     QString Id;
-    QDate Pending;
+    // The date selected in the main window's calendar: the day, the span of
+    // days and the month are computed from it alone.
+    QDate Selected;
     const tides::Station* Shown = nullptr;
     std::unique_ptr<tides::Predictor> Predictor;
     std::unique_ptr<THarbourDay> Day;

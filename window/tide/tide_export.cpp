@@ -82,10 +82,10 @@ bool WritePng(QIODevice& file, const TTidePage& page) {
     return image.save(&file, "PNG");
 }
 
-// Writes all of `bytes` into the open file and makes them durable; returns
-// empty, or the system's reason for the first failure ("No space left on
-// device", "File too large").
-QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
+// Writes all of `bytes` into the open file and makes them durable, or fails
+// with the system's reason for the first failure ("No space left on device",
+// "File too large").
+TOutcome<> WriteWhole(QFileDevice& file, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
     const int fd = file.handle();
     qsizetype done = 0;
@@ -95,19 +95,19 @@ QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
             continue;
         }
         if (n <= 0) {
-            return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            return TOutcome<>::Fail(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO)));
         }
         done += n;
     }
     // A file system that allocates late (or a network one) may refuse the
     // bytes only here.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return TOutcome<>::Fail(QString::fromLocal8Bit(std::strerror(errno)));
     }
     return {};
 #else
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        return file.errorString();
+        return TOutcome<>::Fail(file.errorString());
     }
     return {};
 #endif
@@ -129,21 +129,22 @@ void SetUpTidePage(QPagedPaintDevice& device, const TTidePage& page) {
                           QPageLayout::Millimeter);
 }
 
-QString PrintTidePage(QPrinter& printer, const TTidePage& page) {
+TOutcome<> PrintTidePage(QPrinter& printer, const TTidePage& page) {
     if (PaintPaged(printer, page)) {
         return {};
     }
-    return printer.outputFileName().isEmpty()
-               ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
-               : QStringLiteral(
-                     "「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
-                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return TOutcome<>::Fail(
+        printer.outputFileName().isEmpty()
+            ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
+            : QStringLiteral("「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }
 
-QString SaveTidePage(const QString& path, const TTidePage& page) {
+TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf")) {
-        return QStringLiteral("名前の末尾を .png (画像) か .pdf にしてください。");
+        return TOutcome<>::Fail(
+            QStringLiteral("名前の末尾を .png (画像) か .pdf にしてください。"));
     }
     // The page is made in memory first, so that writing it is one loop over
     // its bytes whose every failure is seen with the system's reason: through
@@ -156,22 +157,22 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
         const bool drawn =
             suffix == QStringLiteral("png") ? WritePng(buffer, page) : WritePdf(buffer, page);
         if (!drawn) {
-            return QStringLiteral("ページを描けませんでした。");
+            return TOutcome<>::Fail(QStringLiteral("ページを描けませんでした。"));
         }
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return TOutcome<>::Fail(file.errorString());
     }
     // On failure the temporary file goes when `file` does, and a file that
     // was at `path` stays as it was.
-    const QString error = WriteWhole(file, bytes);
-    if (!error.isEmpty()) {
+    const TOutcome<> written = WriteWhole(file, bytes);
+    if (!written) {
         file.cancelWriting();
-        return error;
+        return written;
     }
     if (!file.commit()) {
-        return file.errorString();
+        return TOutcome<>::Fail(file.errorString());
     }
     return {};
 }
@@ -231,9 +232,9 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const QString error = PrintTidePage(printer, page);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(parent, QStringLiteral("印刷できません"), error);
+    const TOutcome<> printed = PrintTidePage(printer, page);
+    if (!printed) {
+        QMessageBox::warning(parent, QStringLiteral("印刷できません"), printed.Error());
     }
 }
 
@@ -283,11 +284,11 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const QString error = SaveTidePage(path, page);
-    if (!error.isEmpty()) {
+    const TOutcome<> saved = SaveTidePage(path, page);
+    if (!saved) {
         QMessageBox::warning(parent, QStringLiteral("保存できません"),
                              QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), error));
+                                 .arg(QDir::toNativeSeparators(path), saved.Error()));
         return;
     }
     SetLastTideSaveFolder(QFileInfo(path).absolutePath());
