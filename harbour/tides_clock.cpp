@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-constexpr qint64 kUnixEpochJulianDay = 2440588;
+constexpr std::int64_t DaySeconds = 86400;
+constexpr qint64 UnixEpochJulianDay = 2440588;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
@@ -82,7 +82,7 @@ void TClockReading::AppendIsoText(std::string& out) const {
 }
 
 std::int64_t UtcMidnight(QDate date) {
-    return (date.toJulianDay() - kUnixEpochJulianDay) * kDay;
+    return (date.toJulianDay() - UnixEpochJulianDay) * DaySeconds;
 }
 
 tides::Instant ToInstant(std::int64_t seconds) {
@@ -124,7 +124,7 @@ TClockReading TTidesClock::Reading(std::int64_t utc) const {
     // The one rule for shown times: the nearest minute of the clock.
     const std::int64_t minute = FloorDiv(NearestClockMinute(utc, offset) + offset, 60);
     const std::int64_t day = FloorDiv(minute, 24 * 60);
-    return {QDate::fromJulianDay(day + kUnixEpochJulianDay), static_cast<int>(minute - day * 1440),
+    return {QDate::fromJulianDay(day + UnixEpochJulianDay), static_cast<int>(minute - day * 1440),
             offset};
 }
 
@@ -146,7 +146,8 @@ std::vector<std::int64_t> TTidesClock::Hours(QDate date) const {
     // An hour reads h:00 at the instant `local - offset` for the offset in
     // force then; every offset near the date is tried.
     const std::int64_t midnight = UtcMidnight(date);
-    const std::vector<int> offsets = OffsetsBetween(midnight - 2 * kDay, midnight + 2 * kDay);
+    const std::vector<int> offsets =
+        OffsetsBetween(midnight - 2 * DaySeconds, midnight + 2 * DaySeconds);
     std::vector<std::int64_t> hours;
     for (int h = 0; h < 24; ++h) {
         for (const int offset : offsets) {
@@ -163,7 +164,7 @@ std::vector<std::int64_t> TTidesClock::Hours(QDate date) const {
 std::int64_t TTidesClock::Midnight(QDate date) const {
     const std::int64_t midnight = UtcMidnight(date);
     std::optional<std::int64_t> first;
-    for (const int offset : OffsetsBetween(midnight - 2 * kDay, midnight + 2 * kDay)) {
+    for (const int offset : OffsetsBetween(midnight - 2 * DaySeconds, midnight + 2 * DaySeconds)) {
         const std::int64_t t = midnight - offset;
         if (OffsetAt(t) == offset && (!first || t < *first)) {
             first = t;

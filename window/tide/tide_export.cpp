@@ -183,7 +183,7 @@ QString DaysHeader() {
     QStringList header = {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("月齢"),
                           QStringLiteral("潮名")};
     for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
-        for (std::size_t i = 1; i <= kDayWaters; ++i) {
+        for (std::size_t i = 1; i <= MostDayWaters; ++i) {
             header << QStringLiteral("%1%2 時刻").arg(kind).arg(i)
                    << QStringLiteral("%1%2 cm").arg(kind).arg(i);
         }
