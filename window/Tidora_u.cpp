@@ -40,7 +40,6 @@
 #include "TideWindow.h"
 #include "colors.h"
 #include "harbour_texts.h"
-#include "harbour_texts.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
