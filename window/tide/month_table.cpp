@@ -79,8 +79,7 @@ QStringList MonthHeader() {
             QStringLiteral("月の入"),         QStringLiteral("南中")};
 }
 
-std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country,
-                                 QDate today) {
+std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country) {
     std::vector<TMonthRow> rows;
     rows.reserve(days.size());
     for (const TTideDayRow& day : days) {
@@ -102,7 +101,6 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
         const bool red = day.Date.dayOfWeek() == Qt::Sunday || !holiday.isEmpty();
         const bool blue = !red && day.Date.dayOfWeek() == Qt::Saturday;
         const bool spring = day.Tide == "大潮";
-        const bool isToday = day.Date == today;
         TMonthRow& row = rows.emplace_back();
         for (int c = 0; c < TMonthTable::ColumnCount; ++c) {
             TMonthCell& cell = row[static_cast<std::size_t>(c)];
@@ -113,17 +111,27 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
                 cell.Foreground = red ? HolidayColor : SaturdayColor;
                 cell.Tip = holiday;
             }
-            // 大潮 keeps its own ground on today's row too.
-            const bool springCell = c == TMonthTable::TideColumn && spring;
-            if (springCell) {
+            if (c == TMonthTable::TideColumn && spring) {
                 cell.Background = SpringTideColor;
-            } else if (isToday) {
-                cell.Background = TodayColor;
+                cell.Bold = true;
             }
-            cell.Bold = springCell || (c == TMonthTable::DateColumn && isToday);
         }
     }
     return rows;
+}
+
+void MarkToday(std::vector<TMonthRow>& rows, const std::vector<TTideDayRow>& days, QDate today) {
+    for (std::size_t r = 0; r < rows.size() && r < days.size(); ++r) {
+        if (days[r].Date != today) {
+            continue;
+        }
+        for (TMonthCell& cell : rows[r]) {
+            if (!cell.Background.isValid()) {
+                cell.Background = TodayColor;
+            }
+        }
+        rows[r][TMonthTable::DateColumn].Bold = true;
+    }
 }
 
 QString TMonthTable::WatersText(const std::vector<const TTideRow*>& waters) {
@@ -156,6 +164,7 @@ void TMonthTable::Clear() {
     Country.clear();
     First = QDate();
     Today = QDate();
+    Sheet.clear();
     Days.clear();
     Rows.clear();
     setRowCount(0);
@@ -167,7 +176,8 @@ QDate TMonthTable::RowDate(int row) const {
 
 void TMonthTable::Fill() {
     setUpdatesEnabled(false);
-    const std::vector<TMonthRow> rows = MonthRows(Days, Country, QDate());
+    Sheet = MonthRows(Days, Country);
+    const std::vector<TMonthRow>& rows = Sheet;
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
@@ -180,8 +190,6 @@ void TMonthTable::Fill() {
                 item->setForeground(cell.Foreground);
                 item->setToolTip(cell.Tip);
             }
-            // Before a day is marked as today, only 大潮 is bold and on a
-            // ground of its own.
             if (cell.Bold) {
                 QFont bold = font();
                 bold.setBold(true);
@@ -226,7 +234,8 @@ void TMonthTable::FitColumns() {
 // Today's row on a yellow ground, the selected date's row selected.
 void TMonthTable::Mark(QDate date, QDate today) {
     Today = today;
-    const std::vector<TMonthRow> rows = MonthRows(Days, Country, today);
+    std::vector<TMonthRow> rows = Sheet;
+    MarkToday(rows, Days, today);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
             const TMonthCell& marked =

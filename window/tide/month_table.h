@@ -21,6 +21,16 @@
 
 class TScaledCells;
 
+// A cell of the month as the table and the printed page show it.
+struct TMonthCell {
+    QString Text;
+    bool Centred = true;
+    QColor Foreground; // invalid: the text's own colour
+    QColor Background; // invalid: none
+    bool Bold = false;
+    QString Tip; // the public holiday of a date
+};
+
 class TMonthTable : public QTableWidget {
 public:
     enum TColumn {
@@ -38,6 +48,8 @@ public:
         MoonTransitColumn,
         ColumnCount
     };
+
+    using TRow = std::array<TMonthCell, ColumnCount>;
 
     explicit TMonthTable(QWidget* parent);
 
@@ -77,22 +89,16 @@ private:
     QDate Today;
     std::vector<TTideRow> Rows;
     std::vector<TTideDayRow> Days;
+    std::vector<TRow> Sheet; // the cells of Days, today unmarked
     TScaledCells* Cells = nullptr;
 };
 
-// A cell of the month as the table and the printed page show it.
-struct TMonthCell {
-    QString Text;
-    bool Centred = true;
-    QColor Foreground; // invalid: the text's own colour
-    QColor Background; // invalid: none
-    bool Bold = false;
-    QString Tip; // the public holiday of a date
-};
-using TMonthRow = std::array<TMonthCell, TMonthTable::ColumnCount>;
+using TMonthRow = TMonthTable::TRow;
 
 // The columns' headings.
 QStringList MonthHeader();
-// The cells of the month's days at a harbour of `country`, `today` marked.
-std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country,
-                                 QDate today);
+// The cells of the month's days at a harbour of `country`.
+std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country);
+// Marks the row of `today` among the cells of the days: on a yellow ground
+// (大潮 keeping its own) and its date bold.
+void MarkToday(std::vector<TMonthRow>& rows, const std::vector<TTideDayRow>& days, QDate today);

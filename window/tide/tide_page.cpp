@@ -201,8 +201,9 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
     PaintParagraphs(painter, area, underTop, under);
     const QRectF body(area.left(), top, area.width(), underTop - Gap - top);
     if (page.Month != nullptr) {
-        PaintTable(painter, body, MonthHeader(),
-                   MonthRows(*page.Month, std::string(station.country), page.Today), page.Family);
+        std::vector<TMonthRow> rows = MonthRows(*page.Month, std::string(station.country));
+        MarkToday(rows, *page.Month, page.Today);
+        PaintTable(painter, body, MonthHeader(), rows, page.Family);
     } else {
         // The present moment is left out: the page outlasts it.
         painter.setFont(PageFont(page.Family, 9));
