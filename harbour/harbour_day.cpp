@@ -189,11 +189,12 @@ std::vector<tides::SunDay> DaySuns(const THarbourDay& day) {
 }
 
 std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
-    if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
+    const std::optional<TMazumeTimes> times = MazumeTimes(sun);
+    if (!times) {
         return {};
     }
-    return {{true, sun.civil.rise, sun.daylight.rise + 3600},
-            {false, sun.daylight.set - 3600, sun.civil.set}};
+    return {{true, times->MorningFrom, times->MorningTo},
+            {false, times->EveningFrom, times->EveningTo}};
 }
 
 std::vector<TMazume> DayMazume(const THarbourDay& day) {

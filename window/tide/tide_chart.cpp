@@ -11,8 +11,10 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "shown_time.h"
+#include "tide_days.h"
 
 namespace {
 
