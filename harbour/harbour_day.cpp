@@ -157,7 +157,7 @@ THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predic
     ReadClock(day);
     ReadTurns(day, predictor);
     day.Sun =
-        tides::sunDay(date.year(), date.month(), date.day(), station.latitude, station.longitude);
+        sky::sunDay(date.year(), date.month(), date.day(), station.latitude, station.longitude);
     day.Suns = {day.Sun};
     return day;
 }
@@ -184,11 +184,11 @@ THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predi
     return span;
 }
 
-std::vector<tides::SunDay> DaySuns(const THarbourDay& day) {
-    return day.Suns.empty() ? std::vector<tides::SunDay>{day.Sun} : day.Suns;
+std::vector<sky::SunDay> DaySuns(const THarbourDay& day) {
+    return day.Suns.empty() ? std::vector<sky::SunDay>{day.Sun} : day.Suns;
 }
 
-std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun) {
     const std::optional<TMazumeTimes> times = MazumeTimes(sun);
     if (!times) {
         return {};
@@ -199,7 +199,7 @@ std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
 
 std::vector<TMazume> DayMazume(const THarbourDay& day) {
     std::vector<TMazume> all;
-    for (const tides::SunDay& sun : DaySuns(day)) {
+    for (const sky::SunDay& sun : DaySuns(day)) {
         const std::vector<TMazume> spans = MazumeSpans(sun);
         all.insert(all.end(), spans.begin(), spans.end());
     }

@@ -61,11 +61,11 @@ struct THarbourDay {
     std::vector<TClockChange> Changes; // in (Start, End)
     TTideRange DaySpan;                // of the samples
     std::shared_future<TTideRange> HarbourSpan;
-    tides::SunDay Sun; // of Date
+    sky::SunDay Sun; // of Date
     // For a span of several days: the local 00:00 of each day after the
     // first, and every day's sun, Sun first.
     std::vector<std::int64_t> Midnights;
-    std::vector<tides::SunDay> Suns;
+    std::vector<sky::SunDay> Suns;
 
     // The heights the day is drawn on: the harbour's range, widened to hold
     // this day's curve should it ever reach beyond. Waits for the harbour's
@@ -85,7 +85,7 @@ struct THarbourDay {
 };
 
 // Every day's sun of a day or a span of days, the first day's first.
-std::vector<tides::SunDay> DaySuns(const THarbourDay& day);
+std::vector<sky::SunDay> DaySuns(const THarbourDay& day);
 
 // The hours anglers call まずめ: 朝まずめ (the morning's) from the start of
 // civil twilight to an hour after sunrise, 夕まずめ from an hour before sunset
@@ -96,7 +96,7 @@ struct TMazume {
     std::int64_t From; // seconds since 1970-01-01 UTC
     std::int64_t To;
 };
-std::vector<TMazume> MazumeSpans(const tides::SunDay& sun);
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun);
 // Every day's まずめ of a day or a span of days, by time.
 std::vector<TMazume> DayMazume(const THarbourDay& day);
 

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "ini_file.h"
+#include "outcome.h"
 
 #include <cstdint>
 #include <optional>
-
-#include "outcome.h"
 
 #include <QList>
 #include <QPoint>
@@ -46,10 +45,14 @@ QString SettingsFilePath();
 // file and the reason, and says that the defaults are used and the file
 // will not be written.
 TOutcome<> SettingsUsable(const QString& iniPath);
+// The same for the file at `iniPath` as already read.
+TOutcome<> SettingsUsable(const QString& iniPath, const TProfileFile& file);
 
 // Reads Top, Left, OnStayTop and OnStayBottom, in this order. Never fails: a
 // missing, unreadable or refused file gives the defaults.
 TSettings ReadSettings(const QString& iniPath);
+// The same from the file as already read.
+TSettings ReadSettings(const TProfileFile& file);
 
 // Top, Left, OnStayTop and OnStayBottom in section "Options", in this order.
 // Other sections written with them go into the same batch.
