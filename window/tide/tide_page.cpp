@@ -1,5 +1,6 @@
 #include "tide_page.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -70,7 +71,7 @@ double ParagraphsHeight(const std::vector<TParagraph>& paragraphs, double width)
 }
 
 QString DateText(QDate date) {
-    return QStringLiteral("%1年%2月%3日(%4)")
+    return QCoreApplication::translate("TidePage", "%1年%2月%3日(%4)")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
@@ -85,7 +86,7 @@ QString ClockLine(const THarbourDay& day) {
         return local;
     }
     const QDateTime noon(day.Date, QTime(12, 0), day.Zone);
-    return QStringLiteral("時刻: %1 (%2)")
+    return QCoreApplication::translate("TidePage", "時刻: %1 (%2)")
         .arg(QString::fromUtf8(day.Zone.id()), day.Zone.displayName(noon, QTimeZone::OffsetName));
 }
 
@@ -94,11 +95,13 @@ QString ClockLine(const THarbourDay& day) {
 QString DatesLine(const TTidePage& page) {
     const QDate date = page.Day->Date;
     if (page.Month != nullptr) {
-        return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
+        return QCoreApplication::translate("TidePage", "%1年%2月")
+            .arg(date.year())
+            .arg(date.month());
     }
     const auto days = static_cast<qint64>(page.Graph->Midnights.size()) + 1;
     if (days > 1) {
-        return QStringLiteral("%1 〜 %2 (%3日間)")
+        return QCoreApplication::translate("TidePage", "%1 〜 %2 (%3日間)")
             .arg(DateText(date), DateText(date.addDays(days - 1)))
             .arg(days);
     }
