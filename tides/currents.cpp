@@ -52,8 +52,7 @@ private:
 };
 
 struct Entry {
-    std::vector<Harmonic> harmonics; // a reference station's
-    double meanFlow = 0;
+    CurrentConstants constants;  // a reference station's
     std::uint32_t reference = 0; // a subordinate station's
     CurrentOffsets offsets;
 };
@@ -105,9 +104,9 @@ const Table& table() {
                 e.offsets.floodRatio = r.next<float>();
                 e.offsets.ebbRatio = r.next<float>();
             } else {
-                e.meanFlow = r.next<float>();
-                e.harmonics.resize(r.next<std::uint16_t>());
-                for (Harmonic& h : e.harmonics) {
+                e.constants.meanFlow = r.next<float>();
+                e.constants.harmonics.resize(r.next<std::uint16_t>());
+                for (Harmonic& h : e.constants.harmonics) {
                     h.name = std::string(text(r.next<std::uint32_t>()));
                     h.amplitude = r.next<float>();
                     h.phase = r.next<float>();
@@ -151,12 +150,12 @@ class CurrentModel {
 public:
     CurrentModel(const std::vector<Harmonic>& harmonics, double meanFlow, bool hydraulic,
                  std::optional<CurrentOffsets> offsets)
-        : sum_(harmonics, meanFlow, NodalConvention::Yearly), hydraulic_(hydraulic),
+        : sum_(harmonics, 0, NodalConvention::Yearly), meanFlow_(meanFlow), hydraulic_(hydraulic),
           offsets_(offsets) {}
 
     double knotsAt(Instant t) const {
         if (!offsets_) {
-            return speed(sum_.heightAt(t));
+            return speedAt(t);
         }
         return knotsAt(std::vector<Instant>{t}).front();
     }
@@ -202,42 +201,43 @@ private:
     // station's it is moved from, in time order.
     using Warp = std::vector<std::pair<Instant, Instant>>;
 
-    double speed(double value) const {
-        return hydraulic_ ? std::copysign(std::sqrt(std::fabs(value)), value) : value;
+    // The speed the constants' sum stands for: for a hydraulic current its
+    // signed square root; the mean flow is added to either.
+    double speed(double sum) const {
+        return (hydraulic_ ? std::copysign(std::sqrt(std::fabs(sum)), sum) : sum) + meanFlow_;
     }
 
-    // The turning points of the sum, and between two of opposite signs the
-    // instant it crosses zero, to the second.
+    // The turning points of the sum (those of the speed, which grows with
+    // it), and between two of opposite speeds the instant the speed crosses
+    // zero, to the second.
     std::vector<CurrentEvent> referenceEvents(Instant from, Instant to) const {
         const std::vector<Extreme> turns =
             sum_.extremes(from - std::chrono::days{1}, to + std::chrono::days{1});
         std::vector<CurrentEvent> found;
         for (std::size_t i = 0; i < turns.size(); ++i) {
             const Extreme& e = turns[i];
-            if (i > 0) {
-                const Extreme& before = turns[i - 1];
-                if ((before.height > 0) != (e.height > 0)) {
-                    found.push_back({slackBetween(before.time, e.time), CurrentEventKind::Slack, 0,
-                                     e.height > 0});
-                }
+            const double knots = speed(e.height);
+            if (i > 0 && (speed(turns[i - 1].height) > 0) != (knots > 0)) {
+                found.push_back({slackBetween(turns[i - 1].time, e.time), CurrentEventKind::Slack,
+                                 0, knots > 0});
             }
             const CurrentEventKind kind =
-                e.high ? (e.height > 0 ? CurrentEventKind::MaxFlood : CurrentEventKind::MinEbb)
-                       : (e.height > 0 ? CurrentEventKind::MinFlood : CurrentEventKind::MaxEbb);
-            found.push_back({e.time, kind, speed(e.height), false});
+                e.high ? (knots > 0 ? CurrentEventKind::MaxFlood : CurrentEventKind::MinEbb)
+                       : (knots > 0 ? CurrentEventKind::MinFlood : CurrentEventKind::MaxEbb);
+            found.push_back({e.time, kind, knots, false});
         }
         return found;
     }
 
-    // The crossing of zero between two turning points, where the sum runs
+    // The crossing of zero between two turning points, where the speed runs
     // from one sign to the other without turning.
     Instant slackBetween(Instant a, Instant b) const {
         std::int64_t low = secondsOf(a);
         std::int64_t high = secondsOf(b);
-        const bool rising = sum_.heightAt(a) <= 0;
+        const bool rising = speedAt(a) <= 0;
         while (high - low > 1) {
             const std::int64_t mid = low + (high - low) / 2;
-            if ((sum_.heightAt(at(mid)) <= 0) == rising) {
+            if ((speedAt(at(mid)) <= 0) == rising) {
                 low = mid;
             } else {
                 high = mid;
@@ -306,7 +306,10 @@ private:
                         std::llround(share * static_cast<double>(secondsOf(r1) - secondsOf(r0)))};
     }
 
+    double speedAt(Instant t) const { return speed(sum_.heightAt(t)); }
+
     Predictor sum_;
+    double meanFlow_ = 0;
     bool hydraulic_ = false;
     std::optional<CurrentOffsets> offsets_;
 };
@@ -339,17 +342,33 @@ std::vector<NearCurrentStation> nearestCurrentStations(double latitude, double l
     return near;
 }
 
-CurrentPredictor::CurrentPredictor(const CurrentStation& station) {
+namespace {
+
+const Entry& entryOf(const CurrentStation& station) {
     const Table& t = table();
     const auto index = static_cast<std::size_t>(&station - t.stations.data());
     if (index >= t.stations.size()) {
         throw std::invalid_argument("not a station of the current table");
     }
-    const Entry& own = t.entries[index];
-    const Entry& reference = station.subordinate ? t.entries[own.reference] : own;
+    return t.entries[index];
+}
+
+} // namespace
+
+const CurrentConstants& constantsOf(const CurrentStation& station) {
+    const Entry& own = entryOf(station);
+    return station.subordinate ? table().entries[own.reference].constants : own.constants;
+}
+
+CurrentOffsets offsetsOf(const CurrentStation& station) {
+    return station.subordinate ? entryOf(station).offsets : CurrentOffsets{};
+}
+
+CurrentPredictor::CurrentPredictor(const CurrentStation& station) {
+    const CurrentConstants& c = constantsOf(station);
     model_ = std::make_shared<CurrentModel>(
-        reference.harmonics, reference.meanFlow, false,
-        station.subordinate ? std::optional<CurrentOffsets>(own.offsets) : std::nullopt);
+        c.harmonics, c.meanFlow, false,
+        station.subordinate ? std::optional<CurrentOffsets>(offsetsOf(station)) : std::nullopt);
 }
 
 CurrentPredictor::CurrentPredictor(const std::vector<Harmonic>& harmonics, double meanFlow,

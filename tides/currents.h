@@ -73,6 +73,18 @@ struct CurrentOffsets {
     double ebbRatio = 1;
 };
 
+// A reference station's constants: amplitudes in knots along the flood
+// direction, and the mean flow added to their sum.
+struct CurrentConstants {
+    std::vector<Harmonic> harmonics;
+    double meanFlow = 0;
+};
+// The constants a station of the table is predicted from: its own, or its
+// reference station's.
+const CurrentConstants& constantsOf(const CurrentStation& station);
+// A subordinate station's offsets; none for a reference station.
+CurrentOffsets offsetsOf(const CurrentStation& station);
+
 class CurrentModel;
 
 // Predictions for one current station. Cheap to copy.
@@ -80,9 +92,9 @@ class CurrentPredictor {
 public:
     explicit CurrentPredictor(const CurrentStation& station);
     // Constants given directly: amplitudes in knots along the flood
-    // direction and the mean flow added to their sum, or, for a hydraulic
-    // current, both in knots squared: the speed is then the signed square
-    // root of the sum.
+    // direction and the mean flow (knots) added to their sum; for a
+    // hydraulic current the amplitudes are in knots squared, and the mean
+    // flow is added to the signed square root of their sum.
     CurrentPredictor(const std::vector<Harmonic>& harmonics, double meanFlow, bool hydraulic);
     // The same predicted with a subordinate station's offsets.
     CurrentPredictor(const std::vector<Harmonic>& harmonics, double meanFlow, bool hydraulic,
