@@ -764,3 +764,88 @@ TEST(TidesTool, ControlCharactersOfAConstantsFileAreShownNotSent) {
 }
 
 } // namespace
+
+namespace {
+
+// A tidal current station: its slacks and strongest flood and ebb in the
+// station's clock, its speeds on the hour, its bearings; the forms that
+// apply to tide stations only are refused.
+TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
+    const TRun csv = RunTides(
+        {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "csv"}, "Asia/Tokyo");
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> lines = Lines(csv.Out);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "time,event,speed_kn,direction_deg");
+    // 05:31:57 UTC, the maximum ebb, is 01:32 in New York's summer time.
+    EXPECT_EQ(lines[1], "2026-06-01T01:32-04:00,ebb,-1.678,217");
+    EXPECT_EQ(lines[2], "2026-06-01T04:37-04:00,slack,0.000,");
+    EXPECT_EQ(lines[3], "2026-06-01T08:13-04:00,flood,2.091,37");
+
+    const TRun hourly = RunTides(
+        {"--station", "noaa/act1616", "--date", "2026-06-01", "--hourly", "--format", "json"});
+    ASSERT_EQ(hourly.Status, 0) << hourly.Err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(hourly.Out).object();
+    const QJsonObject station = root.value(QStringLiteral("station")).toObject();
+    EXPECT_EQ(station.value(QStringLiteral("id")).toString(), QStringLiteral("noaa/ACT1616"));
+    EXPECT_EQ(station.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
+    const QJsonArray rows = root.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(rows.size(), 24);
+    for (const QJsonValue& r : rows) {
+        const QJsonObject o = r.toObject();
+        const double knots = o.value(QStringLiteral("speed_kn")).toDouble();
+        EXPECT_EQ(o.value(QStringLiteral("direction_deg")).toInt(), knots > 0 ? 37 : 217);
+        EXPECT_LT(std::abs(knots), 3);
+    }
+
+    const TRun text =
+        RunTides({"--station", "Pollock Rip Channel (Butler Hole)", "--date", "2026-06-01"});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QString table = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(table.contains(QStringLiteral("flood + towards 37°, ebb − towards 217°")));
+    // Knots and metres a second side by side.
+    EXPECT_TRUE(table.contains(
+        QRegularExpression(QStringLiteral("\\n2026-06-01  08:13  flood +2\\.09 +1\\.08 +37\\n"))))
+        << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("not for navigation")));
+
+    for (const QStringList& refused : {QStringList{"--days"}, QStringList{"--format", "ics"}}) {
+        const TRun run =
+            RunTides(QStringList{"--station", "noaa/ACT1616", "--date", "2026-06-01"} + refused);
+        EXPECT_EQ(run.Status, 2) << refused.join(' ').toStdString();
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_TRUE(run.Err.contains("tidal current station")) << run.Err.toStdString();
+    }
+}
+
+// A subordinate current station's own offsets: Lower Hell Gate's slack
+// before ebb comes 92 minutes before its reference station's.
+TEST(TidesTool, SubordinateCurrentStationIsPredictedWithItsOffsets) {
+    const TRun run = RunTides({"--station", "noaa/ACT0591", "--date", "2026-06-01", "--utc-offset",
+                               "+00:00", "--format", "csv"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QList<QByteArray> lines = Lines(run.Out);
+    EXPECT_TRUE(lines.contains("2026-06-01T05:11+00:00,slack,0.000,")) << run.Out.toStdString();
+    EXPECT_TRUE(lines.contains("2026-06-01T09:00+00:00,ebb,-3.547,155")) << run.Out.toStdString();
+}
+
+TEST(TidesTool, ListsMarkCurrentStations) {
+    const TRun list = RunTides({"--list", "pollock rip", "--format", "csv"});
+    ASSERT_EQ(list.Status, 0);
+    const QList<QByteArray> lines = Lines(list.Out);
+    EXPECT_TRUE(lines.contains(
+        "noaa/ACT1616,Pollock Rip Channel (Butler Hole),Massachusetts,US,41.5500,-69.9833,current"))
+        << list.Out.toStdString();
+
+    const TRun near = RunTides({"--near", "41.55,-69.98"});
+    ASSERT_EQ(near.Status, 0);
+    const QList<QByteArray> nearLines = Lines(near.Out);
+    ASSERT_EQ(nearLines.size(), 11);
+    EXPECT_TRUE(nearLines[1].startsWith("noaa/ACT1616  Pollock Rip Channel (Butler Hole)"));
+    EXPECT_TRUE(nearLines[1].contains("(tidal current)"));
+    // Tide stations and current stations together, by distance.
+    EXPECT_TRUE(std::any_of(nearLines.begin(), nearLines.end(),
+                            [](const QByteArray& l) { return l.startsWith("noaa/8447505 "); }));
+}
+
+} // namespace
