@@ -65,6 +65,9 @@ const QString kDescription =
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.\n"
+                   "Currents: at a tidal current station (lists mark them) the slack waters and\n"
+                   "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
+                   "positive and ebb negative, with the bearing the stream runs towards.\n"
                    "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
                    "event per high and low water at the minute the tables show, in UTC; the same\n"
                    "event has the same UID in every export, so importing again updates it.");
