@@ -96,7 +96,7 @@ TEST(SaveFailure, EveryChoiceOfTheBox) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TTestForm form;
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         TTideWindow* tide = form.TideWindow1();
         form.SetSettingsReadOnly(true);
         TBoxAnswers answers(c.Answers, [&form, &c] {
@@ -144,7 +144,7 @@ struct TSignalDuringBox {
 // the box goes, both windows close, the file stays as it was.
 TEST(SessionEndDuringABox, WriteFailureBox) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     form.SetSettingsReadOnly(true);
     TSignalDuringBox signal(form);
     EXPECT_TRUE(form.close());
@@ -176,7 +176,7 @@ TEST(SessionEndDuringABox, StartUpBox) {
 // file stays as it was.
 TEST(SessionEndDuringABox, TideWindowOpenAndFileReadOnly) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     form.SetSettingsReadOnly(true);
     form.EndSession();
     EXPECT_FALSE(form.isVisible());
