@@ -66,7 +66,8 @@ const QString kDescription =
                    "above mean sea level where the data has none.\n"
                    "Currents: at a tidal current station (lists mark them) the slack waters and\n"
                    "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
-                   "positive and ebb negative, with the bearing the stream runs towards.\n"
+                   "positive and ebb negative, with the bearing the stream runs towards; --days\n"
+                   "gives a row per date of its slacks and its strongest floods and ebbs.\n"
                    "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
                    "event per high and low water at the minute the tables show, in UTC; the same\n"
                    "event has the same UID in every export, so importing again updates it.");
@@ -508,12 +509,11 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         end.Text += match.Candidates;
         return TTidesCommand::Ended(std::move(end));
     }
-    if (match.Current && (request.Calendar || reader.IsSet("days"))) {
+    if (match.Current && request.Calendar) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("%1 conflicts with --station %2, a tidal current station (it applies "
-                           "to tide stations only)")
-                .arg(request.Calendar ? QStringLiteral("--format ics") : QStringLiteral("--days"),
-                     Quoted(QString::fromUtf8(match.Current->id)))));
+            QStringLiteral("--format ics conflicts with --station %1, a tidal current station (a "
+                           "calendar holds high and low waters only)")
+                .arg(Quoted(QString::fromUtf8(match.Current->id)))));
     }
     if (match.Station && !request.OwnStation && !tides::hasConstants(*match.Station)) {
         return TTidesCommand::Ended(reader.Fail(

@@ -872,13 +872,48 @@ TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
         << table.toStdString();
     EXPECT_TRUE(table.contains(QStringLiteral("not for navigation")));
 
-    for (const QStringList& refused : {QStringList{"--days"}, QStringList{"--format", "ics"}}) {
-        const TRun run =
-            RunTides(QStringList{"--station", "noaa/ACT1616", "--date", "2026-06-01"} + refused);
-        EXPECT_EQ(run.Status, 2) << refused.join(' ').toStdString();
-        EXPECT_TRUE(run.Out.isEmpty());
-        EXPECT_TRUE(run.Err.contains("tidal current station")) << run.Err.toStdString();
-    }
+    // A calendar holds high and low waters only.
+    const TRun ics =
+        RunTides({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "ics"});
+    EXPECT_EQ(ics.Status, 2);
+    EXPECT_TRUE(ics.Out.isEmpty());
+    EXPECT_TRUE(ics.Err.contains("tidal current station")) << ics.Err.toStdString();
+}
+
+// --days: a row per date with its slacks and its strongest floods and ebbs,
+// as many columns as the range's fullest date needs (four slacks at least).
+TEST(TidesTool, CurrentDaysGiveOneRowPerDate) {
+    const TRun csv = RunTides({"--station", "noaa/ACT1616", "--from", "2026-06-01", "--to",
+                               "2026-06-02", "--days", "--format", "csv"});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> lines = Lines(csv.Out);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "date,slack1_time,slack2_time,slack3_time,slack4_time,flood1_time,"
+                        "flood1_kn,flood2_time,flood2_kn,ebb1_time,ebb1_kn,ebb2_time,ebb2_kn");
+    EXPECT_EQ(lines[1],
+              "2026-06-01,04:37,11:20,17:07,23:20,08:13,2.09,20:27,1.69,01:32,-1.68,14:04,-1.54");
+    EXPECT_EQ(lines[2],
+              "2026-06-02,05:13,12:00,17:45,,08:48,2.07,21:01,1.64,02:07,-1.68,14:40,-1.55");
+
+    const TRun json = RunTides(
+        {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--days", "--format", "json"});
+    ASSERT_EQ(json.Status, 0);
+    const QJsonArray days =
+        QJsonDocument::fromJson(json.Out).object().value(QStringLiteral("days")).toArray();
+    ASSERT_EQ(days.size(), 1);
+    const QJsonObject day = days[0].toObject();
+    EXPECT_EQ(day.value(QStringLiteral("slack")).toArray().size(), 4);
+    EXPECT_EQ(day.value(QStringLiteral("flood"))
+                  .toArray()[0]
+                  .toObject()
+                  .value(QStringLiteral("speed_kn")),
+              2.091);
+
+    const TRun text = RunTides({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--days"});
+    ASSERT_EQ(text.Status, 0);
+    EXPECT_TRUE(text.Out.contains("2026-06-01  04:37 11:20 17:07 23:20  08:13 +2.09  20:27 +1.69  "
+                                  "01:32 -1.68  14:04 -1.54\n"))
+        << text.Out.toStdString();
 }
 
 // A subordinate current station's own offsets: Lower Hell Gate's slack
