@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kNearCount = 10;
 
-tides::Instant ToInstant(std::int64_t seconds) {
-    return tides::Instant{std::chrono::seconds{seconds}};
-}
-
 // --- Station lists ------------------------------------------------------------
 
 // The stations as rows: in CSV and JSON each field of the data in a column
@@ -256,10 +252,16 @@ tides::Predictor PredictorOf(const TTidesRequest& r) {
 }
 
 TTidesClock ClockOf(const TTidesRequest& r) {
-    const std::string_view zone = r.Current ? r.Current->timeZone : r.Station->timeZone;
-    return r.OffsetSeconds ? TTidesClock(*r.OffsetSeconds)
-                           : TTidesClock(QTimeZone(
-                                 QByteArray(zone.data(), static_cast<qsizetype>(zone.size()))));
+    // The command has refused a station whose zone is unknown here unless
+    // an offset was given.
+    if (r.OffsetSeconds) {
+        return TTidesClock(*r.OffsetSeconds);
+    }
+    if (r.Current) {
+        return TTidesClock(QTimeZone(QByteArray(
+            r.Current->timeZone.data(), static_cast<qsizetype>(r.Current->timeZone.size()))));
+    }
+    return TTidesClock(*StationZone(*r.Station));
 }
 
 std::vector<TTideRow> ExtremeRows(const TTidesRequest& r, const TTidesClock& clock) {
