@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Alerts</name>
+    <message>
+        <source>満潮</source>
+        <translation>High water</translation>
+    </message>
+    <message>
+        <source>干潮</source>
+        <translation>Low water</translation>
+    </message>
+    <message>
+        <source>朝まずめ</source>
+        <translation>Morning feeding time</translation>
+    </message>
+    <message>
+        <source>夕まずめ</source>
+        <translation>Evening feeding time</translation>
+    </message>
+    <message>
+        <source>%1の%2分前</source>
+        <translation>%2 min before %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 の通知)</source>
+        <translation>%1 (alert at %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3cm</source>
+        <translation>%1 %2 %3cm</translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3 潮位 %4cm</source>
+        <translation>%1 %2–%3 height %4cm</translation>
+    </message>
+    <message>
+        <source>%1の%2分前 (%3)</source>
+        <translation>%2 min before %1 (%3)</translation>
+    </message>
+    <message>
+        <source>表示中の港</source>
+        <translation>harbour shown</translation>
+    </message>
+    <message>
+        <source>お気に入りの各港</source>
+        <translation>each favourite harbour</translation>
+    </message>
+</context>
+<context>
     <name>HarbourTexts</name>
     <message>
         <source>満潮</source>
@@ -140,6 +187,10 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>月の出 %1  月の入 %2  南中 %3</source>
         <translation>Moonrise %1  moonset %2  transit %3</translation>
+    </message>
+    <message>
+        <source>月齢 %1</source>
+        <translation>moon age %1</translation>
     </message>
 </context>
 <context>
@@ -383,6 +434,88 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>画像、PDF かカレンダーに保存</source>
         <translation>Save as image, PDF or calendar</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」に送れませんでした。</source>
+        <translation>Could not send to the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。</source>
+        <translation>Could not write &quot;%1&quot; (the folder is missing or cannot be written).</translation>
+    </message>
+    <message>
+        <source>ページを描けませんでした。</source>
+        <translation>Could not draw the page.</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>曜</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>月齢</source>
+        <translation>Moon age</translation>
+    </message>
+    <message>
+        <source>潮名</source>
+        <translation>Tide</translation>
+    </message>
+    <message>
+        <source>満潮</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>干潮</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>%1%2 時刻</source>
+        <translation>%1%2 time</translation>
+    </message>
+    <message>
+        <source>潮位差 cm</source>
+        <translation>Range cm</translation>
+    </message>
+    <message>
+        <source>日の出</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>日の入</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>月の出</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>月の入</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>南中</source>
+        <translation>Transit</translation>
+    </message>
+    <message>
+        <source>印刷できません</source>
+        <translation>Cannot print</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>保存できません</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした。
+%2</source>
+        <translation>Could not save &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>

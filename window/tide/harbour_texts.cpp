@@ -61,6 +61,19 @@ QString TideNameText(const QString& name) {
     return name;
 }
 
+namespace {
+
+// The panel's age line ("月齢 12.3", the widget's own text) with its word
+// in the language in use.
+QString HeadingAgeText(const QString& ageLine) {
+    const QString word = QStringLiteral("月齢 ");
+    return ageLine.startsWith(word) ? QCoreApplication::translate("HarbourTexts", "月齢 %1")
+                                          .arg(ageLine.mid(word.size()))
+                                    : ageLine;
+}
+
+} // namespace
+
 QString HeadingText(QDate date, const QTimeZone& zone, const QString& decimalSeparator) {
     static const char* const Weekdays[] = {
         QT_TRANSLATE_NOOP("HarbourTexts", "月"), QT_TRANSLATE_NOOP("HarbourTexts", "火"),
@@ -77,7 +90,7 @@ QString HeadingText(QDate date, const QTimeZone& zone, const QString& decimalSep
         .arg(QCoreApplication::translate("HarbourTexts", Weekdays[date.dayOfWeek() - 1]))
         .arg(ClockDiffers(date, zone) ? QCoreApplication::translate("HarbourTexts", " 現地")
                                       : QString())
-        .arg(moon.AgeLine, TideNameText(moon.TideName));
+        .arg(HeadingAgeText(moon.AgeLine), TideNameText(moon.TideName));
 }
 
 QString ZoneText(QDate date, const QTimeZone& zone) {

@@ -96,7 +96,7 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
         const QString holiday = HarbourHoliday(country, day.Date);
         const QString texts[TMonthTable::ColumnCount] = {
             QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
-            QString::fromUtf8(WeekdayText(day.Date)),
+            QCoreApplication::translate("HarbourTexts", WeekdayText(day.Date)),
             TideNameText(Utf8(day.Tide)),
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),

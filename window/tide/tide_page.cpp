@@ -75,7 +75,7 @@ QString DateText(QDate date) {
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
-        .arg(QString::fromUtf8(WeekdayText(date)));
+        .arg(QCoreApplication::translate("HarbourTexts", WeekdayText(date)));
 }
 
 // The clock the times are in, named also when it is the user's own: a page
