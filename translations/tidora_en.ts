@@ -618,14 +618,6 @@ find the nearest harbours.</translation>
         <translation>Switch between the month table and the day&apos;s graph (Ctrl+M)</translation>
     </message>
     <message>
-        <source>%1日分</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
-        <source>1日</source>
-        <translation>1 day</translation>
-    </message>
-    <message>
         <source>グラフに並べる日数</source>
         <translation>Days side by side in the graph</translation>
     </message>
@@ -640,10 +632,6 @@ find the nearest harbours.</translation>
     <message>
         <source> ・ &lt;a href=&quot;#&quot;&gt;データについて&lt;/a&gt;</source>
         <translation> · &lt;a href=&quot;#&quot;&gt;About the data&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>%1日</source>
-        <translation>%1 days</translation>
     </message>
     <message>
         <source>現在 </source>
@@ -724,6 +712,20 @@ find the nearest harbours.</translation>
     <message>
         <source>下へ(&amp;D)</source>
         <translation>Move down (&amp;D)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n日分</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n日</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@ QLayout* TTideWindow::BuildViewButtons() {
     auto* spanMenu = new QMenu(this);
     for (const int count : {1, 3, 7}) {
         auto* action =
-            new QAction(QCoreApplication::translate("TideWindow", "%1日分").arg(count), spans);
+            new QAction(QCoreApplication::translate("TideWindow", "%n日分", nullptr, count), spans);
         action->setCheckable(true);
         action->setChecked(count == 1);
         connect(action, &QAction::triggered, this, [this, count] { SetDayCount(count); });
@@ -186,7 +186,7 @@ QLayout* TTideWindow::BuildViewButtons() {
     }
     DaysButton = new QToolButton(this);
     DaysButton->setObjectName(QStringLiteral("TideDaysButton"));
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "1日"));
+    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, 1));
     DaysButton->setToolTip(QCoreApplication::translate("TideWindow", "グラフに並べる日数"));
     DaysButton->setMenu(spanMenu);
     DaysButton->setPopupMode(QToolButton::InstantPopup);
@@ -290,10 +290,10 @@ void TTideWindow::SetDate(QDate date) {
 
 void TTideWindow::SetDayCount(int count) {
     Days = count == 3 || count == 7 ? count : 1;
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "%1日").arg(Days));
+    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, Days));
     for (QAction* action : DayCountActions) {
         action->setChecked(action->text() ==
-                           QCoreApplication::translate("TideWindow", "%1日分").arg(Days));
+                           QCoreApplication::translate("TideWindow", "%n日分", nullptr, Days));
     }
     Refresh();
 }
