@@ -57,7 +57,7 @@ windows:
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64-x86_64.cmake \
 	    "-DTIDORA_WINDOWS_PREFIXES=$$(paste -sd';' $(WIN_HOST)/windows-prefixes)" \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF \
+	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=ON -DTIDORA_BUILD_BENCHMARKS=OFF \
 	    -DTIDORA_WINDOWS_TESTS=ON
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(sed -n 1p $(WIN_HOST)/windows-prefixes)" \

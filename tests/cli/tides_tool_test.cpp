@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -569,16 +570,19 @@ TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& in
 TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const struct {
+    struct TRefused {
         QString path;
         const char* fault;
-    } refused[] = {
-        {QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"},
-        {fifo, ": nothing to read (no program writes to the pipe)"},
-        {dir.path(), ": a folder, not a file"},
     };
+    std::vector<TRefused> refused = {{dir.path(), ": a folder, not a file"}};
+#ifdef _WIN32
+    refused.push_back({QStringLiteral("NUL"), "NUL: not a regular file or a pipe"});
+#else
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    refused.push_back({QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"});
+    refused.push_back({fifo, ": nothing to read (no program writes to the pipe)"});
+#endif
     for (const auto& r : refused) {
         const TRun run = RunTidesFor({"--analyse", r.path}, 20);
         EXPECT_EQ(run.Status, 2) << r.fault;

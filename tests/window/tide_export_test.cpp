@@ -23,7 +23,9 @@
 #include <cstring>
 #include <functional>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "TideWindow.h"
 #include "harbour_day.h"
@@ -224,6 +226,9 @@ TEST(TideExport, FailedSaveSaysWhyAndLeavesNoFile) {
     }
 }
 
+// A disk that fills up, made by a limit on the size of the files this
+// process writes: Unix has one, Windows not.
+#ifndef _WIN32
 // A limit on the size of the files this process writes, with SIGXFSZ
 // ignored: a write past it is cut short and the next one fails (EFBIG), as
 // on a disk that fills up, on any file system and without root.
@@ -284,6 +289,7 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
         }
     }
 }
+#endif
 
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the
@@ -321,6 +327,7 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
     EXPECT_TRUE(box.Text.contains(QStringLiteral("No such file or directory")))
         << box.Text.toStdString();
 
+#ifndef _WIN32
     // A disk that fills up half-way: the message names the file and the
     // system's reason, and no file is left.
     for (const QString& name : {QStringLiteral("full.png"), QStringLiteral("full.pdf")}) {
@@ -339,6 +346,7 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
             << full.Text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
+#endif
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("plan.pdf")});
 }
