@@ -708,6 +708,9 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
 // The hourly heights of a clock whose offset has seconds are a record to
 // analyse like any other: the offset's seconds are read with it.
 TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRun hourly =

@@ -95,6 +95,9 @@ using TWriter = std::function<QString(const QString& path, const TTidePage& page
 // The PDF page, as written by Ctrl+S or printed to a PDF printer, read back
 // with poppler: its size and orientation, its text, and its picture.
 TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the page is read back with poppler's pdfinfo and pdftotext, Linux programs";
+#endif
     const TWriter save = [](const QString& path, const TTidePage& page) {
         return SaveTidePage(path, page);
     };
@@ -323,9 +326,14 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
     const QString missing = dir.filePath(QStringLiteral("missing/plan.png"));
     saveAs(missing, QStringLiteral("PNG 画像 (*.png)"));
     EXPECT_TRUE(box.Shown);
-    EXPECT_TRUE(box.Text.contains(missing)) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains(QDir::toNativeSeparators(missing))) << box.Text.toStdString();
+#ifdef _WIN32
+    // The reason in Windows' own words.
+    EXPECT_FALSE(box.Text.section(u'\n', 1).isEmpty()) << box.Text.toStdString();
+#else
     EXPECT_TRUE(box.Text.contains(QStringLiteral("No such file or directory")))
         << box.Text.toStdString();
+#endif
 
 #ifndef _WIN32
     // A disk that fills up half-way: the message names the file and the
