@@ -67,12 +67,12 @@ windows:
 	sh packaging/windows/make-installer.sh $(WIN_BUILD)/zip/Tidora $(VERSION) \
 	    tidora-$(VERSION)-setup-x64.exe
 
-# The Windows build's tests under Wine: the Win32 layer's test program and the
-# widget driven like a user (CTest in $(WIN_BUILD)), both commands' output
-# byte for byte against the Linux build's, the installer installed and
-# uninstalled silently.
+# The Windows build's tests under Wine: the unit tests, the Win32 layer's
+# test program and the widget driven like a user (CTest in $(WIN_BUILD)),
+# both commands' output byte for byte against the Linux build's, the
+# installer installed and uninstalled silently.
 windows-test: windows build
-	cd $(WIN_BUILD) && ctest --output-on-failure
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	sh tests/windows/compare_outputs.sh $(BUILD) $(WIN_BUILD)/zip/Tidora
 	sh tests/windows/installer_check.sh tidora-$(VERSION)-setup-x64.exe
 
