@@ -14,26 +14,30 @@
 
 namespace {
 
-// "HH:MM" of the sunrise or sunset whose reading falls on the date, empty
-// when none does (polar day or night). In the station's own zone it is that
-// of the sun's day around the date's noon; a fixed clock far from the
-// station's own may show the one of a day before or after.
-std::string SunTime(const tides::Station& station, const TTidesClock& clock, QDate date,
-                    std::int64_t tides::SunCrossing::*event) {
+// The sunrise or sunset whose reading falls on the date. In the station's
+// own zone it is that of the sun's day around the date's noon; a fixed clock
+// far from the station's own may show the one of a day before or after.
+std::optional<std::int64_t> SunInstant(const tides::Station& station, const TTidesClock& clock,
+                                       QDate date, std::int64_t tides::SunCrossing::*event) {
     if (!std::isfinite(station.latitude) || !std::isfinite(station.longitude)) {
-        return {}; // a constants file that gives no position
+        return std::nullopt; // a constants file that gives no position
     }
     for (const QDate d : {date, date.addDays(-1), date.addDays(1)}) {
         const tides::SunDay sun =
             tides::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude);
-        if (sun.daylight.path == tides::SunPath::Crosses) {
-            const TClockReading reading = clock.Reading(sun.daylight.*event);
-            if (reading.Date == date) {
-                return reading.TimeText();
-            }
+        if (sun.daylight.path == tides::SunPath::Crosses &&
+            clock.Reading(sun.daylight.*event).Date == date) {
+            return sun.daylight.*event;
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+// "HH:MM" of the same, empty when none (polar day or night).
+std::string SunTime(const tides::Station& station, const TTidesClock& clock, QDate date,
+                    std::int64_t tides::SunCrossing::*event) {
+    const std::optional<std::int64_t> at = SunInstant(station, clock, date, event);
+    return at ? clock.Reading(*at).TimeText() : std::string();
 }
 
 // The moon's events of the local day `d` on the clock's offset at its noon.
@@ -86,12 +90,15 @@ TMoonTimes MoonTimes(const tides::Station& station, const TTidesClock& clock, QD
     // own day first, then the day before and the day after, whose moon is
     // computed only when the date's own day leaves an event unfound: a clock
     // far from the station's own may show one of theirs.
-    const std::array<std::pair<std::optional<std::chrono::sys_seconds> sky::MoonDay::*,
-                               std::string TMoonTimes::*>,
-                     3>
-        events{{{&sky::MoonDay::rise, &TMoonTimes::Rise},
-                {&sky::MoonDay::set, &TMoonTimes::Set},
-                {&sky::MoonDay::transit, &TMoonTimes::Transit}}};
+    struct TEvent {
+        std::optional<std::chrono::sys_seconds> sky::MoonDay::*At;
+        std::string TMoonTimes::*Text;
+        std::optional<std::int64_t> TMoonTimes::*Instant;
+    };
+    const std::array<TEvent, 3> events{
+        {{&sky::MoonDay::rise, &TMoonTimes::Rise, &TMoonTimes::RiseAt},
+         {&sky::MoonDay::set, &TMoonTimes::Set, &TMoonTimes::SetAt},
+         {&sky::MoonDay::transit, &TMoonTimes::Transit, &TMoonTimes::TransitAt}}};
     std::array<bool, 3> found{};
     for (const QDate d : {date, date.addDays(-1), date.addDays(1)}) {
         if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
@@ -102,13 +109,15 @@ TMoonTimes MoonTimes(const tides::Station& station, const TTidesClock& clock, QD
             times.UpAtStart = moon.upAtStart;
         }
         for (std::size_t i = 0; i < events.size(); ++i) {
-            const auto& at = moon.*events[i].first;
+            const auto& at = moon.*events[i].At;
             if (found[i] || !at) {
                 continue;
             }
-            const TClockReading reading = clock.Reading(at->time_since_epoch().count());
+            const std::int64_t instant = at->time_since_epoch().count();
+            const TClockReading reading = clock.Reading(instant);
             if (reading.Date == date) {
-                times.*events[i].second = reading.TimeText();
+                times.*events[i].Text = reading.TimeText();
+                times.*events[i].Instant = instant;
                 found[i] = true;
             }
         }
@@ -155,6 +164,24 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
         }
     }
     return days;
+}
+
+std::optional<std::int64_t> SunriseInstant(const tides::Station& station, const TTidesClock& clock,
+                                           QDate date) {
+    return SunInstant(station, clock, date, &tides::SunCrossing::rise);
+}
+
+std::optional<std::int64_t> SunsetInstant(const tides::Station& station, const TTidesClock& clock,
+                                          QDate date) {
+    return SunInstant(station, clock, date, &tides::SunCrossing::set);
+}
+
+std::optional<TMazumeTimes> MazumeTimes(const tides::SunDay& sun) {
+    if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
+        return std::nullopt;
+    }
+    return TMazumeTimes{sun.civil.rise, sun.daylight.rise + 3600, sun.daylight.set - 3600,
+                        sun.civil.set};
 }
 
 std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool high) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sun.h"
 #include "tides.h"
 #include "tides_clock.h"
 
@@ -54,12 +55,30 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
 // station without a position. The same times as TideDayRows gives with `sun`.
 struct TMoonTimes {
     std::string Rise, Set, Transit;
+    // The instants the texts show, empty with them.
+    std::optional<std::int64_t> RiseAt, SetAt, TransitAt;
     // Whether the moon is above the horizon at 00:00 of the date: on a date
     // with neither a rise nor a set it stays so all day (false without a
     // position).
     bool UpAtStart = false;
 };
 TMoonTimes MoonTimes(const tides::Station& station, const TTidesClock& clock, QDate date);
+
+// The instants of the sunrise and the sunset that TideDayRows shows for the
+// date (with `sun`), empty where it shows none.
+std::optional<std::int64_t> SunriseInstant(const tides::Station& station, const TTidesClock& clock,
+                                           QDate date);
+std::optional<std::int64_t> SunsetInstant(const tides::Station& station, const TTidesClock& clock,
+                                          QDate date);
+
+// The hours anglers call まずめ: 朝まずめ from the start of civil twilight to
+// an hour after sunrise, 夕まずめ from an hour before sunset to the end of
+// civil twilight, in seconds since 1970 UTC. None on a day without a
+// sunrise, a sunset or a twilight's start or end.
+struct TMazumeTimes {
+    std::int64_t MorningFrom, MorningTo, EveningFrom, EveningTo;
+};
+std::optional<TMazumeTimes> MazumeTimes(const tides::SunDay& sun);
 
 // The most high waters, and low waters, a day's columns hold.
 inline constexpr std::size_t kDayWaters = 4;

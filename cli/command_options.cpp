@@ -302,18 +302,27 @@ TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
     return std::optional<float>();
 }
 
-TStep<TOutputForm> ReadOutput(const TOptionReader& reader) {
+TStep<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
     TOutputForm output;
+    output.ByteOrderMark = reader.IsSet("bom");
     if (reader.IsSet("format")) {
         const QString value = reader.Value("format");
+        if (calendar && value.compare(QLatin1StringView("ics"), Qt::CaseInsensitive) == 0) {
+            if (output.ByteOrderMark) {
+                return TStep<TOutputForm>::Fail(
+                    QStringLiteral("--bom conflicts with --format ics"));
+            }
+            output.Calendar = true;
+            return output;
+        }
         const std::optional<TOutputFormat> format = ParseFormat(value);
         if (!format) {
             return TStep<TOutputForm>::Fail(
-                QStringLiteral("unknown --format %1 (expected text, csv or json)")
-                    .arg(Quoted(value)));
+                QStringLiteral("unknown --format %1 (expected %2)")
+                    .arg(Quoted(value), calendar ? QStringLiteral("text, csv, json or ics")
+                                                 : QStringLiteral("text, csv or json")));
         }
         output.Format = *format;
     }
-    output.ByteOrderMark = reader.IsSet("bom");
     return output;
 }

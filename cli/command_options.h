@@ -44,8 +44,17 @@ inline constexpr TOptionSpec kUtcOffsetOption[] = {
     {"utc-offset", "+HH:MM",
      "The clock's offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00)."},
 };
-inline constexpr TOptionSpec kOutputOptions[] = {
+inline constexpr TOptionSpec kFormatOption[] = {
     {"format", "FORMAT", "Output: text (default), csv or json, in any letter case."},
+};
+// The same for a command that also writes a calendar (ReadOutput's
+// `calendar`).
+inline constexpr TOptionSpec kCalendarFormatOption[] = {
+    {"format", "FORMAT",
+     "Output: text (default), csv, json or ics (iCalendar, for calendar programs), in any "
+     "letter case."},
+};
+inline constexpr TOptionSpec kByteOrderMarkOption[] = {
     {"bom", nullptr, "Begin the output with the UTF-8 byte-order mark, for spreadsheets."},
 };
 
@@ -175,10 +184,12 @@ enum class TOutputFormat { Text, Csv, Json };
 struct TOutputForm {
     TOutputFormat Format = TOutputFormat::Text;
     bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
+    bool Calendar = false;      // --format ics: an iCalendar file (Format stays Text)
 };
 
 // The output step: --format text, csv or json in any letter case (text
-// without it), and --bom.
-TStep<TOutputForm> ReadOutput(const TOptionReader& reader);
+// without it), and --bom. With `calendar`, --format ics too, which takes no
+// --bom (a calendar program would read the mark as text).
+TStep<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar = false);
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -51,9 +51,9 @@ TStep<int> ReadJobs(const TOptionReader& reader) {
 } // namespace
 
 TTableCommand ParseTableCommand(const QStringList& arguments, QDate today) {
-    TOptionReader reader(
-        QStringLiteral("tidora-table"), kDescription,
-        {kDateOptions, kLongitudeOption, kUtcOffsetOption, kOutputOptions, kTableOptions});
+    TOptionReader reader(QStringLiteral("tidora-table"), kDescription,
+                         {kDateOptions, kLongitudeOption, kUtcOffsetOption, kFormatOption,
+                          kByteOrderMarkOption, kTableOptions});
     if (std::optional<TCommandEnd> end = reader.Read(arguments)) {
         return TTableCommand::Ended(std::move(*end));
     }

@@ -36,7 +36,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"days", nullptr,
      "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
      "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
-     "spreadsheets with --format csv."},
+     "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
+     "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
      "best matches first (every station without TEXT)."},
@@ -63,7 +64,10 @@ const QString kDescription =
                    "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
-                   "above mean sea level where the data has none.");
+                   "above mean sea level where the data has none.\n"
+                   "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
+                   "event per high and low water at the minute the tables show, in UTC; the same\n"
+                   "event has the same UID in every export, so importing again updates it.");
 
 // `--list` takes an optional value: a bare `--list` (last, or before another
 // option) lists every station. The parser wants a value, so it gets an
@@ -337,7 +341,8 @@ QString OptionText(const TOptionReader& reader, const char* name) {
 
 TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     TOptionReader reader(QStringLiteral("tidora-tides"), kDescription,
-                         {kDateOptions, kUtcOffsetOption, kOutputOptions, kTidesOptions});
+                         {kDateOptions, kUtcOffsetOption, kCalendarFormatOption,
+                          kByteOrderMarkOption, kTidesOptions});
     if (std::optional<TCommandEnd> end = reader.Read(WithListValue(arguments))) {
         return TTidesCommand::Ended(std::move(*end));
     }
@@ -371,13 +376,24 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     if (reader.IsSet("hourly") && reader.IsSet("days")) {
         return TTidesCommand::Ended(reader.Fail(QStringLiteral("--days conflicts with --hourly")));
     }
-    const TStep<TOutputForm> output = ReadOutput(reader);
+    const TStep<TOutputForm> output = ReadOutput(reader, true);
     if (!output) {
         return TTidesCommand::Ended(reader.Fail(output.Error()));
+    }
+    if (output->Calendar && !predicts) {
+        return TTidesCommand::Ended(reader.Fail(
+            QStringLiteral("--format ics conflicts with %1 (a calendar holds predictions only)")
+                .arg(OptionText(reader, given[0]))));
+    }
+    if (output->Calendar && reader.IsSet("hourly")) {
+        return TTidesCommand::Ended(reader.Fail(QStringLiteral(
+            "--hourly conflicts with --format ics (a calendar holds the high and low "
+            "waters, not the heights on the hour)")));
     }
     TTidesRequest request;
     request.Format = output->Format;
     request.ByteOrderMark = output->ByteOrderMark;
+    request.Calendar = output->Calendar;
 
     if (reader.IsSet("list")) {
         request.Mode = TTidesMode::List;

@@ -9,6 +9,7 @@
 #include "station_data.h"
 #include "station_search.h"
 #include "text_cells.h"
+#include "tide_calendar.h"
 #include "tides_output.h"
 
 namespace {
@@ -173,6 +174,10 @@ std::string WriteBody(const TTidesRequest& request) {
     const TTidesClock clock = ClockOf(request);
     const std::vector<TTideRow> rows =
         request.Hourly ? HourlyRows(request, clock) : ExtremeRows(request, clock);
+    if (request.Calendar) {
+        return TideCalendar(*request.Station, clock, request.First, request.Last, rows,
+                            request.Days);
+    }
     switch (request.Format) {
     case TOutputFormat::Csv:
         return request.Days ? DaysCsv(request, clock, rows) : Csv(request, rows);

@@ -40,6 +40,7 @@ struct TTidesRequest {
     // zone, summer time followed.
     std::optional<int> OffsetSeconds;
     TOutputFormat Format = TOutputFormat::Text;
+    bool Calendar = false;      // --format ics: an iCalendar file instead of Format
     bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
     bool Hourly = false;        // heights on the hour instead of high and low waters
     bool Days = false;          // one row per date: waters in cm, the day's range and the sun

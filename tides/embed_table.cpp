@@ -1,9 +1,10 @@
-// Build step: inflates the committed station table and writes it as a C++
-// source defining
-//   const unsigned char tidesData[]; const std::size_t tidesDataSize;
-// in namespace tides. The table travels inside every binary uncompressed, so
-// reading it costs no decompression and only the pages a lookup touches.
-// Usage: tidora-embed-tides <stations.bin.z> <output.cpp>
+// Build step: inflates a committed data file (the station table, the coast
+// lines) and writes it as a C++ source defining
+//   const unsigned char NAME[]; const std::size_t NAMESize;
+// in namespace NAMESPACE (by default tides::tidesData). The data travels
+// inside every binary uncompressed, so reading it costs no decompression and
+// only the pages a lookup touches.
+// Usage: tidora-embed-tides <data.bin.z> <output.cpp> [NAMESPACE NAME]
 #include <zlib.h>
 
 #include <cstdio>
@@ -43,10 +44,13 @@ bool inflateAll(const std::vector<unsigned char>& in, std::vector<unsigned char>
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tidora-embed-tides <stations.bin.z> <output.cpp>\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr,
+                     "usage: tidora-embed-tides <data.bin.z> <output.cpp> [NAMESPACE NAME]\n");
         return 2;
     }
+    const std::string space = argc == 5 ? argv[3] : "tides";
+    const std::string name = argc == 5 ? argv[4] : "tidesData";
     std::ifstream file(argv[1], std::ios::binary);
     const std::vector<unsigned char> packed{std::istreambuf_iterator<char>(file), {}};
     std::vector<unsigned char> table;
@@ -61,17 +65,17 @@ int main(int argc, char** argv) {
     // table's first and last pages whenever it reads the data next to them.
     // (Other systems' object formats cap alignment lower, and map otherwise.)
     constexpr std::size_t window = 65536;
-    std::string source = "// Generated from the tide station table; do not edit.\n"
+    std::string source = "// Generated from a committed data file; do not edit.\n"
                          "#include <cstddef>\n\n"
                          "#if defined(__linux__) && defined(__GNUC__)\n"
                          "#define TIDES_TABLE_ALIGNMENT alignas(65536)\n"
                          "#else\n"
                          "#define TIDES_TABLE_ALIGNMENT\n"
                          "#endif\n\n"
-                         "namespace tides {\n"
-                         "extern const unsigned char tidesData[];\n"
-                         "extern const std::size_t tidesDataSize;\n"
-                         "TIDES_TABLE_ALIGNMENT const unsigned char tidesData[] = {\n";
+                         "namespace " +
+                         space + " {\nextern const unsigned char " + name +
+                         "[];\nextern const std::size_t " + name +
+                         "Size;\nTIDES_TABLE_ALIGNMENT const unsigned char " + name + "[] = {\n";
     const std::size_t padded = (table.size() + window - 1) / window * window;
     source.reserve(source.size() + padded * 4 + 200);
     char number[8];
@@ -82,7 +86,8 @@ int main(int argc, char** argv) {
             source += '\n';
         }
     }
-    source += "\n};\nconst std::size_t tidesDataSize = " + std::to_string(table.size()) + ";\n}\n";
+    source +=
+        "\n};\nconst std::size_t " + name + "Size = " + std::to_string(table.size()) + ";\n}\n";
 
     // Written beside the output and renamed, so an interrupted build never
     // leaves a half-written source behind.

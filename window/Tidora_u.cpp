@@ -38,6 +38,7 @@
 #include "Controls.h"
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "alerts_dialog.h"
 #include "colors.h"
 #include "local_noon.h"
 #include "platform.h"
@@ -45,6 +46,7 @@
 #include "tide_export.h"
 #include "tide_panel.h"
 #include "tidora_version.h"
+#include "widget_alerts.h"
 #include "window_fonts.h"
 
 TForm1* Form1 = nullptr;
@@ -169,6 +171,9 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     SetColors(this, clBlack, clWhite);
     BuildControls();
     PlaceControls(*this, FormLayout);
+    Alerts = WidgetAlerts(
+        IniPath, [this] { return Tide.Station; },
+        [this] { return Tide.Favourites.value_or(QStringList()); });
 }
 
 TForm1::~TForm1() {
@@ -582,8 +587,10 @@ void TForm1::ShowTideWindow(bool takeFocus) {
                 [this] { MonthCalendar1->setSelectedDate(MonthCalendar1->Today()); });
         connect(TideWindow.get(), &TTideWindow::DateRequested, MonthCalendar1,
                 &QCalendarWidget::setSelectedDate);
-        connect(TideWindow.get(), &TTideWindow::StationChosen, this,
-                [this](const QString& id) { Tide.Station = id; });
+        connect(TideWindow.get(), &TTideWindow::StationChosen, this, [this](const QString& id) {
+            Tide.Station = id;
+            Alerts->Run();
+        });
         // The favourites the station data does not hold are left out from
         // now on.
         if (Tide.Favourites) {
@@ -594,8 +601,10 @@ void TForm1::ShowTideWindow(bool takeFocus) {
                 [this](const QStringList& ids) {
                     Tide.Favourites = ids;
                     ShowFavouritesItem();
+                    Alerts->Run();
                 });
         ShowFavouritesItem();
+        AddAlertsAction(*TideWindow, *Alerts);
     }
     // Not taking the focus also spares the window system passing it back and
     // forth between the two new windows, each pass repainting them.
@@ -610,6 +619,7 @@ void TForm1::ShowTideWindow(bool takeFocus) {
 void TForm1::PMfavClick(const QString& id) {
     const bool made = TideWindow != nullptr;
     Tide.Station = id;
+    Alerts->Run();
     PMgrfClick(PMfav);
     if (made) {
         TideWindow->SetStation(id);

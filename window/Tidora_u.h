@@ -30,6 +30,7 @@ class QPainter;
 class QToolButton;
 class TBevel;
 class TMonthCalendar;
+class TAlertScheduler;
 class TPanel;
 class TTideWindow;
 
@@ -194,6 +195,8 @@ private:
 
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;
+    // The alerts before the tide's events at those harbours.
+    std::unique_ptr<TAlertScheduler> Alerts;
     std::unique_ptr<TTideWindow> TideWindow;
     // The harbour of a tide window that opens at start, read meanwhile.
     std::future<void> HarbourPrepared;

@@ -22,7 +22,9 @@ _tidora()
 
     case $prev in
         --format)
-            COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+            local formats='text csv json'
+            [[ ${1##*/} == tidora-tides ]] && formats+=' ics'
+            COMPREPLY=($(compgen -W "$formats" -- "$cur"))
             return
             ;;
         --station)

@@ -140,10 +140,11 @@ Tidora 本体は MIT ライセンスです (LICENSE.txt)。このフォルダに
  2. Libraries built into the Qt DLLs
  3. IPA fonts (ipagp.ttf, ipam.ttf, in fonts\\): IPA Font License v1.0
  4. Tide data (in the programs): MIT, CC BY 4.0, public domain, JMA's terms
- 5. MinGW-w64 runtime (libstdc++-6.dll, libgcc_s_seh-1.dll,
+ 5. Map data (in the programs): Natural Earth, public domain; world-atlas, ISC
+ 6. MinGW-w64 runtime (libstdc++-6.dll, libgcc_s_seh-1.dll,
     libwinpthread-1.dll, and start-up code in every .exe)
- 6. zlib (zlib1.dll where included): zlib licence
- 7. libpng (libpng16*.dll where included): libpng licence
+ 7. zlib (zlib1.dll where included): zlib licence
+ 8. libpng (libpng16*.dll where included): libpng licence
 """,
         section("1. Qt 6.4.2 — GNU Lesser General Public License v3 (LGPL-3)", f"""
 Tidora uses the Qt Toolkit, Copyright (C) The Qt Company Ltd. and other
@@ -209,7 +210,9 @@ Japanese, then in English, as it is published:
 """),
         section("4. Tide data — sources and licences", (ROOT / "resources/tides/ATTRIBUTION.md")
                 .read_text(encoding="utf-8")),
-        section("5. MinGW-w64 runtime", f"""
+        section("5. Map data — Natural Earth", (ROOT / "resources/map/ATTRIBUTION.md")
+                .read_text(encoding="utf-8")),
+        section("6. MinGW-w64 runtime", f"""
 libstdc++-6.dll and libgcc_s_seh-1.dll are parts of GCC, Copyright (C)
 Free Software Foundation, Inc., under the GNU General Public License v3
 (GPL-3.txt) with the GCC Runtime Library Exception, version 3.1, which
@@ -229,12 +232,12 @@ License 2.1:
 
 {zpl}
 """),
-        section("6. zlib", f"""
+        section("7. zlib", f"""
 zlib, Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler:
 
 {zlib}
 """),
-        section("7. libpng", f"""
+        section("8. libpng", f"""
 libpng, Copyright (c) 1995-2022 The PNG Reference Library Authors:
 
 {libpng}

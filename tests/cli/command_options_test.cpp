@@ -73,7 +73,9 @@ TEST(OptionReader, StepsReadTheDeclaredOptions) {
 // A command with the clock and the output options, as both commands declare
 // them.
 struct TOutputCommand {
-    TOptionReader Reader{QStringLiteral("small"), QString(), {kUtcOffsetOption, kOutputOptions}};
+    TOptionReader Reader{QStringLiteral("small"),
+                         QString(),
+                         {kUtcOffsetOption, kFormatOption, kByteOrderMarkOption}};
     std::optional<TCommandEnd> End;
 
     explicit TOutputCommand(const QStringList& arguments)
@@ -97,6 +99,37 @@ TEST(OptionReader, FormatNamesTakeAnyLetterCase) {
         ASSERT_EQ(bool(output), c.Format.has_value()) << c.Value;
         if (c.Format) {
             EXPECT_EQ(output->Format, *c.Format) << c.Value;
+        }
+    }
+}
+
+// --format ics only where the command writes a calendar, and never with a
+// byte-order mark; a refusal names the formats the command has.
+TEST(OptionReader, CalendarFormatOnlyWhereOffered) {
+    const struct {
+        QStringList Arguments;
+        bool Calendar; // ReadOutput's `calendar`
+        bool Accepted;
+        const char* Message; // when refused, a part of it
+    } cases[] = {
+        {{"--format", "ics"}, true, true, ""},
+        {{"--format", "iCS"}, true, true, ""},
+        {{"--format", "ics"}, false, false, "expected text, csv or json)"},
+        {{"--format", "ics", "--bom"}, true, false, "--bom conflicts with --format ics"},
+        {{"--format", "xml"}, true, false, "expected text, csv, json or ics)"},
+        {{"--format", "csv", "--bom"}, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString() + (c.Calendar ? " (calendar)" : ""));
+        const TOutputCommand command(c.Arguments);
+        ASSERT_FALSE(command.End);
+        const TStep<TOutputForm> output = ReadOutput(command.Reader, c.Calendar);
+        ASSERT_EQ(bool(output), c.Accepted) << output.Error().toStdString();
+        if (output) {
+            EXPECT_EQ(output->Calendar, c.Arguments[1].compare(u"ics", Qt::CaseInsensitive) == 0);
+        } else {
+            EXPECT_TRUE(output.Error().contains(QLatin1StringView(c.Message)))
+                << output.Error().toStdString();
         }
     }
 }

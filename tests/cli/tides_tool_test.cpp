@@ -61,6 +61,12 @@ TEST(TidesTool, BadArgumentsGiveOneLineNamingTheValueAndNothingOnStdout) {
         {{"--list", "--date", "2026-01-01"}, "--date '2026-01-01'"},
         {{"--near", "31.59,130.56", "--utc-offset", "+09:00"}, "--utc-offset '+09:00'"},
         {{"--near", "31.59,130.56", "--days"}, "--days"},
+        // A calendar holds high and low waters, and no byte-order mark.
+        {{"--station", kagoshima, "--hourly", "--format", "ics"}, "--hourly"},
+        {{"--station", kagoshima, "--format", "ICS", "--bom"}, "--bom"},
+        {{"--list", "Kagoshima", "--format", "ics"}, "--list 'Kagoshima'"},
+        {{"--near", "31.59,130.56", "--format", "ics"}, "--near '31.59,130.56'"},
+        {{"--station", kagoshima, "--format", "ical"}, "expected text, csv, json or ics"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

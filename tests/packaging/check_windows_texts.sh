@@ -48,7 +48,7 @@ done
 for text in 'GNU Lesser General Public License' 'links Qt dynamically' \
     'qt6-base, version 6.4.2+dfsg-10' "with Debian's patches" '-xplatform win32-g++' \
     'IPA Font License Agreement v1.0' 'IPAフォントライセンスv1.0' \
-    'Neaps tide database' '気象庁' 'TICON-4' \
+    'Neaps tide database' '気象庁' 'TICON-4' 'Natural Earth' 'Michael Bostock' \
     'GCC RUNTIME LIBRARY EXCEPTION' 'libwinpthread-1.dll' \
     'Jean-loup Gailly and Mark Adler' 'PNG Reference Library' 'The FreeType Project'; do
     has THIRD-PARTY-NOTICES.txt "$text"

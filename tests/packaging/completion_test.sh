@@ -51,10 +51,13 @@ for command in tidora-table tidora-tides; do
     expect_some "options from --help" --format "$command" --
     expect_some "options from --help" --version "$command" --
     expect "one option" --format "$command" --for
-    expect "--format values" $'csv\njson\ntext' "$command" --format ''
     expect "--format values" 'json' "$command" --format j
     expect "no options where a value goes" '' "$command" --date ''
 done
+expect "--format values" $'csv\njson\ntext' tidora-table --format ''
+expect "--format values" $'csv\nics\njson\ntext' tidora-tides --format ''
+expect "--format values" 'ics' tidora-tides --format i
+expect "--format values" '' tidora-table --format i
 expect_some "tidora-tides options" --station tidora-tides --
 expect "tidora-tides options" '--station' tidora-tides --sta
 expect "station by name, any case" 'Kagoshima' tidora-tides --station kagos

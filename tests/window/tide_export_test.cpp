@@ -420,6 +420,58 @@ QStringList DaysCsv(const tides::Station& station, QDate first, QDate last) {
     return lines;
 }
 
+// --days --format ics for the dates, as tidora-tides writes it.
+std::string DaysCalendar(const tides::Station& station, QDate first, QDate last) {
+    const TTidesCommand command = ParseTidesCommand(
+        {QStringLiteral("tidora-tides"), QStringLiteral("--station"), IdOf(station),
+         QStringLiteral("--days"), QStringLiteral("--from"), first.toString(Qt::ISODate),
+         QStringLiteral("--to"), last.toString(Qt::ISODate), QStringLiteral("--format"),
+         QStringLiteral("ics")},
+        QDate(2026, 1, 1));
+    EXPECT_EQ(command.Action, TCommandAction::Run) << command.Text.toStdString();
+    return WriteTides(command.Request);
+}
+
+// Ctrl+S with the iCalendar type saves the days on show as tidora-tides
+// --days --format ics writes them: the graph's day or days, or the month's.
+TEST(TideExport, CalendarTypeSavesTheDaysShownAsTheCommandWritesThem) {
+    const struct {
+        QDate Date;
+        int Days;
+        bool Month;
+        QDate First, Last;
+    } cases[] = {
+        {{2026, 3, 30}, 3, false, {2026, 3, 30}, {2026, 4, 1}},
+        {{2026, 2, 10}, 1, true, {2026, 2, 1}, {2026, 2, 28}},
+    };
+    QTemporaryDir dir;
+    TTideWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const tides::Station& station = Harbour(31.6, 130.6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+        Show(window, station, c.Date, c.Days, c.Month);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QString name = dir.filePath(c.Date.toString(Qt::ISODate));
+        QTimer::singleShot(0, [name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QString ics = QStringLiteral("iCalendar (*.ics)");
+            ASSERT_TRUE(dialog->nameFilters().contains(ics));
+            dialog->selectNameFilter(ics);
+            emit dialog->filterSelected(ics);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QFile saved(name + QStringLiteral(".ics"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "the type's suffix is added";
+        EXPECT_EQ(saved.readAll().toStdString(), DaysCalendar(station, c.First, c.Last));
+    }
+}
+
 // Ctrl+C copies the days on show, one line per date under a header, with
 // the fields of tidora-tides --days in its columns: the graph's day or days,
 // or the month's.

@@ -6,6 +6,7 @@
 # in the topmost band and take it out again; a double click quits with exit
 # status 0 and writes Tidora.ini beside the executable with the four keys;
 # the end of the Windows session (wineboot --end-session) writes them too;
+# a copy under Program Files writes them to %APPDATA%\Tidora instead;
 # at another scale factor both windows come back where they were saved; and
 # with no Japanese font on the system at all, the IPA fonts in the
 # "fonts" folder beside the executable are loaded. Every Wine command runs
@@ -180,7 +181,39 @@ timeout 60 "$wine" wineboot --end-session >"$work/endsession.log" 2>&1
 wait_for 30 exited || fail "the end of the session did not end the program"
 ini_has OnStayBottom=0 || fail "the end of the session did not write the settings: $(cat "$ini")"
 
-# 7. At another scale factor (144 dpi, 1.5) both windows come back at the
+# 7. A copy under Program Files keeps its settings in the user's roaming
+# folder, %APPDATA%\Tidora\Tidora.ini: it opens at the default place, and the
+# double click writes the four keys there and nothing beside the executable.
+appdata=$(timeout 60 "$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+user_ini=$(timeout 60 "$wine" winepath -u "$appdata\\Tidora\\Tidora.ini" 2>/dev/null | tr -d '\r')
+[ -n "$appdata" ] && [ -n "$user_ini" ] || fail "no %APPDATA% in the prefix"
+installed="$WINEPREFIX/drive_c/Program Files/Tidora"
+mkdir -p "$installed"
+cp -r "$work/app/." "$installed/"
+rm -f "$installed/Tidora.ini" "$user_ini"
+portable_exe=$app_exe
+app_exe="$installed/$(basename "$exe")"
+start_app
+wait_for 60 one_window || fail "the copy under Program Files did not start: $(cat "$work/tidora.log")"
+win=$(visible_windows)
+settle
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$X" -eq 300 ] && [ "$Y" -eq 150 ] || fail "under Program Files it opened at $X,$Y, not at 300,150"
+xdotool mousemove $((X + 50)) $((Y + 150))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+wait_for 30 exited || fail "a double click did not quit the copy under Program Files"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "under Program Files: exit status $status: $(cat "$work/tidora.log")"
+[ ! -e "$installed/Tidora.ini" ] || fail "the copy under Program Files wrote Tidora.ini beside itself"
+[ -f "$user_ini" ] || fail "the copy under Program Files wrote no $appdata\\Tidora\\Tidora.ini"
+for key in Top=150 Left=300 OnStayTop=0 OnStayBottom=0; do
+    tr -d '\r' <"$user_ini" | grep -qx "$key" || fail "$user_ini lacks $key: $(cat "$user_ini")"
+done
+app_exe=$portable_exe
+
+# 8. At another scale factor (144 dpi, 1.5) both windows come back at the
 # places saved in device-independent pixels, and the close writes them back
 # as they were: nothing drifts through the conversion to the screen's pixels.
 printf '[Options]\r\nTop=300\r\nLeft=380\r\nOnStayTop=0\r\nOnStayBottom=0\r\n[Tide]\r\nStation=ticon/kagoshima-ma42-jpn-jodc_jma\r\nLeft=20\r\nTop=20\r\nWidth=560\r\nHeight=270\r\nOpen=1\r\n' >"$ini"
@@ -205,7 +238,7 @@ for key in Top=300 Left=380 Left=20 Top=20 Width=560 Height=270; do
     ini_has "$key" || fail "at 144 dpi the place drifted: no $key in $(cat "$ini")"
 done
 
-# 8. No Japanese font on the system: fontconfig (through which Wine lists
+# 9. No Japanese font on the system: fontconfig (through which Wine lists
 # the Unix fonts) is given Liberation alone. The program loads the IPA fonts
 # beside it and says nothing; without them it names what is missing, so the
 # check can see the difference.

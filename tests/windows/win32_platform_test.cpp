@@ -1,9 +1,16 @@
 // The Win32 side of the platform layer, on Windows or under Wine: the front
 // choice as the topmost band, the hold on the bottom of the z-order against
 // a raise, the user's own decimal separator, the end of the session, and
-// the fonts beside the executable.
+// the fonts beside the executable, and where the settings go: the system's
+// program folders, the user's roaming folder, a folder's own answer to
+// whether it may be written, and the writer's hold on its temporary file.
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -14,6 +21,8 @@
 
 #include "SessionEnd.h"
 #include "platform.h"
+#include "settings.h"
+#include "system_files.h"
 
 namespace {
 
@@ -66,6 +75,12 @@ public:
 private:
     std::wstring Saved = L".";
 };
+
+// A folder named by an environment variable of the system's, with '/'
+// separators and a final one: an answer beside the shell's known folders.
+QString EnvironmentFolder(const char* name) {
+    return QDir::fromNativeSeparators(qEnvironmentVariable(name)) + QLatin1Char('/');
+}
 
 } // namespace
 
@@ -128,6 +143,111 @@ private slots:
     void bundledFontsAreLoaded() {
         QVERIFY(LoadBundledFonts());
         QVERIFY(QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")));
+    }
+
+    // The shell's Program Files folders and the Windows folder, in any
+    // letter case; not the per-user programs nor any other folder.
+    void systemProgramFolders_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("system");
+        const QString programFiles = EnvironmentFolder("ProgramFiles");
+        QTest::newRow("Program Files") << programFiles + "Tidora/" << true;
+        QTest::newRow("lower case") << programFiles.toLower() + "tidora/" << true;
+        QTest::newRow("Program Files (x86)")
+            << EnvironmentFolder("ProgramFiles(x86)") + "Tidora/" << true;
+        QTest::newRow("Windows") << EnvironmentFolder("SystemRoot") + "System32/" << true;
+        QTest::newRow("per-user programs")
+            << EnvironmentFolder("LOCALAPPDATA") + "Programs/Tidora/" << false;
+        QTest::newRow("named like Program Files") << programFiles.chopped(1) + " Extra/" << false;
+        QTest::newRow("the temporary folder") << QDir::tempPath() + "/" << false;
+    }
+    void systemProgramFolders() {
+        QFETCH(QString, folder);
+        QFETCH(bool, system);
+        QVERIFY(!qEnvironmentVariableIsEmpty("ProgramFiles"));
+        QCOMPARE(IsSystemProgramFolder(folder), system);
+    }
+
+    void userSettingsFolderIsTheRoamingOne() {
+        QCOMPARE(UserSettingsFolder(), EnvironmentFolder("APPDATA") + "Tidora");
+    }
+
+    // A folder answers by a file of its own, which does not stay; a missing
+    // folder cannot be written.
+    void folderWritableByTrying() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(IsFolderWritable(dir.path() + "/"));
+        QVERIFY(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty());
+        QVERIFY(!IsFolderWritable(dir.path() + "/missing/"));
+    }
+
+    // Beside the executable when it may be, in the user's folder when the
+    // executable lies in Program Files (even with a Tidora.ini there) or its
+    // folder cannot be written; backslashes as the system may give them.
+    void settingsPlace_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("beside");
+        const QString writable = QDir::tempPath() + "/tidora-place-writable/";
+        QTest::newRow("writable folder") << writable << false << true;
+        QTest::newRow("file in a writable folder") << writable << true << true;
+        QTest::newRow("missing folder")
+            << QDir::tempPath() + "/tidora-place-missing/" << false << false;
+        const QString programFiles = EnvironmentFolder("ProgramFiles") + "TidoraPlaceTest/";
+        QTest::newRow("Program Files") << programFiles << false << false;
+        QTest::newRow("file in Program Files") << programFiles << true << false;
+    }
+    void settingsPlace() {
+        QFETCH(QString, folder);
+        QFETCH(bool, fileThere);
+        QFETCH(bool, beside);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QString missing = QStringLiteral("missing/");
+        if (!folder.endsWith(missing)) {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        QFile file(folder + "Tidora.ini");
+        if (fileThere) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+        }
+        const QString executable = QDir::toNativeSeparators(folder + "Tidora.exe");
+        const QString found = SettingsFilePathFor(executable.toUtf8(), config.path() + "/tidora");
+        QDir(folder).removeRecursively();
+        QCOMPARE(found, beside ? folder + "Tidora.ini" : config.path() + "/tidora/Tidora.ini");
+    }
+
+    // A temporary file left by a write that died goes; the one a running
+    // writer has open stays, and its write still lands.
+    void runningWritersFileIsLeftAlone() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString ini = dir.filePath("Tidora.ini");
+        QFile old(ini);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QFile leftover(ini + ".a1B2c3");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        QSaveFile writer(ini);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        HoldWriterLock(writer);
+        QVERIFY(writer.write("[Options]\r\n") > 0);
+        const QRegularExpression names(
+            QRegularExpression::anchoredPattern(QStringLiteral("Tidora\\.ini\\.[A-Za-z0-9]{6}")));
+        RemoveStaleFiles(ini, names, 0);
+        QVERIFY(!QFile::exists(leftover.fileName()));
+        QCOMPARE(QDir(dir.path()).entryList({"Tidora.ini.*"}, QDir::Files | QDir::Hidden).size(),
+                 1);
+        QVERIFY(writer.commit());
+        QFile written(ini);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("[Options]\r\n"));
     }
 
     // WM_QUERYENDSESSION is answered yes and ends nothing yet; WM_ENDSESSION

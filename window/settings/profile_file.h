@@ -19,6 +19,7 @@
 #pragma once
 
 #include "profile.h"
+#include "system_files.h"
 
 #include <optional>
 #include <span>
@@ -29,15 +30,9 @@
 // The largest profile file that is read: 1 MiB.
 inline constexpr std::size_t ProfileFileMaxSize = 1024 * 1024;
 
-// Why a profile file is not used.
-enum class TProfileRefusal {
-    ForeignLink, // a symbolic link owned by another user
-    NotRegular,  // a directory, FIFO, device or socket
-    TooLarge,    // more than ProfileFileMaxSize bytes
-    Utf16,       // UTF-16 text
-    HardLinks,   // a file with more than one name
-    Unreadable,  // no permission to read it, or a loop of links
-};
+// Why a profile file is not used (TooLarge: more than ProfileFileMaxSize
+// bytes).
+using TProfileRefusal = TFileRefusal;
 
 struct TProfileFile {
     std::string Text;                       // empty when missing or refused

@@ -2,33 +2,15 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#ifdef Q_OS_LINUX
-#include <unistd.h>
-#endif
+#include "system_files.h"
 
 namespace {
 
 const QString Section = QStringLiteral("Options");
 const QString FileName = QStringLiteral("Tidora.ini");
-
-// The running executable's path as the system knows it, without a round
-// trip through QString.
-QByteArray ExecutablePath() {
-#ifdef Q_OS_LINUX
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof path) {
-        return QByteArray(path, n);
-    }
-#endif
-    return QFile::encodeName(QCoreApplication::applicationFilePath());
-}
 
 QString RefusalReason(TProfileRefusal refusal) {
     switch (refusal) {
@@ -48,27 +30,16 @@ QString RefusalReason(TProfileRefusal refusal) {
     return QStringLiteral("読み取れません");
 }
 
-// Whether the folder (ending in '/') is one of the system's program folders,
-// whose files belong to the package manager or to an administrator's
-// installation. Settings are never kept there, not even by root, who may
-// write them: removing the package would leave them behind.
-bool IsSystemFolder(const QByteArray& folder) {
-    for (const char* system : {"/usr/", "/bin/", "/sbin/", "/opt/"}) {
-        if (folder.startsWith(system)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
+// Settings are never kept in the system's program folders, not even by an
+// administrator, who may write them: removing the package would leave them
+// behind.
 QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder) {
-    const QByteArray folder = executable.left(executable.lastIndexOf('/') + 1);
-    const QString beside = QFile::decodeName(folder);
-    if (!folder.isEmpty() && !IsSystemFolder(folder) && QFile::encodeName(beside) == folder) {
-        const QFileInfo file(beside + FileName);
-        if (file.exists() || file.isSymLink() || QFileInfo(beside).isWritable()) {
+    const std::optional<QString> beside = ExecutableFolder(executable);
+    if (beside && !IsSystemProgramFolder(*beside)) {
+        const QFileInfo file(*beside + FileName);
+        if (file.exists() || file.isSymLink() || IsFolderWritable(*beside)) {
             return file.filePath();
         }
     }
@@ -77,8 +48,7 @@ QString SettingsFilePathFor(const QByteArray& executable, const QString& configF
 }
 
 QString SettingsFilePath() {
-    return SettingsFilePathFor(ExecutablePath(),
-                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return SettingsFilePathFor(RunningExecutablePath(), UserSettingsFolder());
 }
 
 std::optional<QString> SettingsRefusal(const QString& iniPath) {

@@ -24,17 +24,19 @@ struct TSettings {
     bool operator==(const TSettings&) const = default;
 };
 
-// Where the settings of the executable at `executable` (its local file name
-// bytes) live: "Tidora.ini" beside it when that file exists there or the
-// folder may be written. Otherwise, when the executable lies in the system's
-// program folders (/usr, /bin, /sbin, /opt), and when the folder's name has no
-// exact QString form (bytes that are not UTF-8), "Tidora.ini" in
-// `configFolder`, which is created if it is missing.
+// Where the settings of the executable at `executable` (its path as the
+// system names it: local file name bytes, UTF-8 on Windows) live:
+// "Tidora.ini" beside it when that file exists there or the folder may be
+// written. Otherwise, when the executable lies in the system's program
+// folders (/usr, /bin, /sbin, /opt; Program Files and the Windows folder on
+// Windows), and when the folder's name has no exact QString form (bytes that
+// are not UTF-8), "Tidora.ini" in `configFolder`, which is created if it is
+// missing.
 QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder);
 
 // SettingsFilePathFor the running executable, from its real location, and
-// the user's configuration folder for the application. Needs the application
-// object.
+// the user's settings folder (~/.config/tidora; %APPDATA%\Tidora on Windows).
+// Needs the application object.
 QString SettingsFilePath();
 
 // The message of the error box when the file at `iniPath` is refused

@@ -32,6 +32,7 @@
 #include "tide_chart.h"
 #include "tide_chart_view.h"
 #include "tide_export.h"
+#include "tide_map.h"
 #include "tide_panel.h"
 #include "tide_stage.h"
 #include "window_fonts.h"
@@ -230,6 +231,7 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(Heading, 1);
     top->addWidget(Search);
     top->addWidget(FavouritesButton);
+    top->addWidget(CreateMapButton(this));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
@@ -621,6 +623,7 @@ void TTideWindow::BuildKeys() {
     addAction(separator);
     addAction(MonthAction);
     addActions(DayCountActions);
+    addAction(findChild<QAction*>(QStringLiteral("TideMapAction")));
     const auto onPage = [this](void (*command)(QWidget*, const TTidePage&)) {
         return [this, command] {
             if (Day) {

@@ -11,8 +11,10 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "shown_time.h"
+#include "tide_days.h"
 
 namespace {
 
@@ -159,11 +161,12 @@ QString MazumeLegendText() {
 }
 
 std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
-    if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
+    const std::optional<TMazumeTimes> times = MazumeTimes(sun);
+    if (!times) {
         return {};
     }
-    return {{QStringLiteral("朝まずめ"), sun.civil.rise, sun.daylight.rise + 3600},
-            {QStringLiteral("夕まずめ"), sun.daylight.set - 3600, sun.civil.set}};
+    return {{QStringLiteral("朝まずめ"), times->MorningFrom, times->MorningTo},
+            {QStringLiteral("夕まずめ"), times->EveningFrom, times->EveningTo}};
 }
 
 double ChartTextScale(const QRectF& area) {

@@ -16,15 +16,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "system_files.h"
+#include "tide_calendar.h"
 #include "tide_days.h"
 #include "tides_clock.h"
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -82,35 +77,15 @@ bool WritePng(QIODevice& file, const TTidePage& page) {
     return image.save(&file, "PNG");
 }
 
-// Writes all of `bytes` into the open file and makes them durable; returns
-// empty, or the system's reason for the first failure ("No space left on
-// device", "File too large").
-QString WriteWhole(QFileDevice& file, const QByteArray& bytes) {
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-        }
-        done += n;
+// The first and last date the page shows: the graph's day or days, or the
+// month's.
+std::pair<QDate, QDate> ShownDates(const TTidePage& page) {
+    const QDate date = page.Day->Date;
+    if (page.Month != nullptr) {
+        const QDate first(date.year(), date.month(), 1);
+        return {first, first.addMonths(1).addDays(-1)};
     }
-    // A file system that allocates late (or a network one) may refuse the
-    // bytes only here.
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    return {};
-#else
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        return file.errorString();
-    }
-    return {};
-#endif
+    return {date, date.addDays(static_cast<qint64>(page.Graph->Midnights.size()))};
 }
 
 // A file name for the page: the harbour and the date or month, without the
@@ -142,15 +117,19 @@ QString PrintTidePage(QPrinter& printer, const TTidePage& page) {
 
 QString SaveTidePage(const QString& path, const TTidePage& page) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf")) {
-        return QStringLiteral("名前の末尾を .png (画像) か .pdf にしてください。");
+    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf") &&
+        suffix != QStringLiteral("ics")) {
+        return QCoreApplication::translate(
+            "TideExport", "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。");
     }
     // The page is made in memory first, so that writing it is one loop over
     // its bytes whose every failure is seen with the system's reason: through
     // QSaveFile's buffer a short write shows only as "Unknown error", and a
     // failed flush does not stop commit() from putting a cut file in place.
     QByteArray bytes;
-    {
+    if (suffix == QStringLiteral("ics")) {
+        bytes = QByteArray::fromStdString(TideCalendarText(page));
+    } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const bool drawn =
@@ -165,7 +144,7 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
     }
     // On failure the temporary file goes when `file` does, and a file that
     // was at `path` stays as it was.
-    const QString error = WriteWhole(file, bytes);
+    const QString error = WriteWholeFile(file, bytes);
     if (!error.isEmpty()) {
         file.cancelWriting();
         return error;
@@ -203,13 +182,17 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
 }
 
 QString TideDaysText(const TTidePage& page) {
-    const QDate date = page.Day->Date;
-    if (page.Month != nullptr) {
-        const QDate first(date.year(), date.month(), 1);
-        return TideDaysText(*page.Station, first, first.addMonths(1).addDays(-1));
-    }
-    return TideDaysText(*page.Station, date,
-                        date.addDays(static_cast<qint64>(page.Graph->Midnights.size())));
+    const auto [first, last] = ShownDates(page);
+    return TideDaysText(*page.Station, first, last);
+}
+
+std::string TideCalendarText(const TTidePage& page) {
+    const auto [first, last] = ShownDates(page);
+    const tides::Station& station = *page.Station;
+    const TTidesClock clock(QTimeZone(
+        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+    return TideCalendar(station, clock, first, last, ExtremeRows(station, clock, first, last),
+                        true);
 }
 
 void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
@@ -259,14 +242,19 @@ QString TideSaveStartFolder() {
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
-    QFileDialog dialog(parent, QStringLiteral("画像か PDF に保存"), TideSaveStartFolder());
+    const QString ics = QCoreApplication::translate("TideExport", "iCalendar (*.ics)");
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("TideExport", "画像、PDF かカレンダーに保存"),
+                       TideSaveStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, pdf});
+    dialog.setNameFilters({png, pdf, ics});
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
-            dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
-        });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, pdf, ics](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == pdf   ? QStringLiteral("pdf")
+                                                 : filter == ics ? QStringLiteral("ics")
+                                                                 : QStringLiteral("png"));
+                     });
     dialog.selectFile(SuggestedName(page));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;

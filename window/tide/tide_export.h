@@ -1,10 +1,13 @@
 // Printing, saving and copying what the tide window shows: the page of
-// tide_page.h on a printer, as a PNG image or a PDF file, and the days on
-// show as tab-separated text for a spreadsheet.
+// tide_page.h on a printer, as a PNG image or a PDF file, the days on show
+// as an iCalendar file for calendar programs and as tab-separated text for
+// a spreadsheet.
 #pragma once
 
 #include <QDate>
 #include <QString>
+
+#include <string>
 
 #include "tide_page.h"
 
@@ -22,10 +25,15 @@ void SetUpTidePage(QPagedPaintDevice& device, const TTidePage& page);
 // returns empty, or why it could not.
 QString PrintTidePage(QPrinter& printer, const TTidePage& page);
 
-// Writes the page to `path`, as PNG (an A4 page at TideImageDpi) or PDF
-// (A4) by its suffix. Returns empty, or why it failed: then no file is left
-// and one that was there is kept as it was.
+// Writes the page to `path`, as PNG (an A4 page at TideImageDpi), PDF (A4)
+// or iCalendar (TideCalendarText) by its suffix. Returns empty, or why it failed: then no file is
+// left and one that was there is kept as it was.
 QString SaveTidePage(const QString& path, const TTidePage& page);
+
+// The dates the page shows (as TideDaysText) as an iCalendar file: their
+// high and low waters as the days' rows hold them, the sun's and the moon's
+// rise and set and まずめ, in the station's own time zone.
+std::string TideCalendarText(const TTidePage& page);
 
 // The dates from first to last at the station as tab-separated lines: a
 // header, then per date the fields of its tidora-tides --days row.

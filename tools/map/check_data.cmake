@@ -1,0 +1,30 @@
+# Installs the coast generator's packages from its lock file into WORK,
+# runs it there, and compares what it writes with the committed coasts
+# COMMITTED. The file is deflated; the comparison is of the inflated bytes,
+# which do not depend on the zlib build that Node carries.
+find_program(NODE NAMES node nodejs REQUIRED)
+find_program(NPM npm REQUIRED)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(COPY "${SOURCE}/package.json" "${SOURCE}/package-lock.json" "${SOURCE}/generate.mjs"
+    DESTINATION "${WORK}")
+execute_process(COMMAND "${NPM}" ci --ignore-scripts --no-audit --no-fund
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "npm ci failed: ${result}")
+endif()
+execute_process(COMMAND "${NODE}" generate.mjs "${WORK}/coasts.bin.z"
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the generator failed: ${result}")
+endif()
+execute_process(COMMAND "${NODE}" -e "
+const { readFileSync } = require('node:fs');
+const { inflateSync } = require('node:zlib');
+const [a, b] = process.argv.slice(1).map((f) => inflateSync(readFileSync(f)));
+if (!a.equals(b)) { console.error('generated coasts differ from the committed ones'); process.exit(1); }
+console.log(a.length + ' bytes match');" "${WORK}/coasts.bin.z" "${COMMITTED}"
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "resources/map/coasts.bin.z is not what the generator writes")
+endif()

@@ -1,0 +1,31 @@
+// Reminders shown on the desktop: through the freedesktop notification
+// service on the session bus where the build has QtDBus and the service is
+// there, else as a message of an icon in the system tray.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+#include "alert_scheduler.h"
+
+class QSystemTrayIcon;
+
+// The tray icon's message. The icon shows only while a message is up.
+class TTrayNotifier : public TAlertNotifier {
+public:
+    TTrayNotifier();
+    ~TTrayNotifier() override;
+    void Notify(const QString& title, const QString& body) override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> Icon;
+};
+
+// The notifier for this desktop, chosen when a reminder is first given.
+std::unique_ptr<TAlertNotifier> DesktopNotifier();
+
+// Looks at the alerts again as soon as the system says it has woken from
+// sleep (logind's PrepareForSleep on Linux, WM_POWERBROADCAST on Windows),
+// where that word is heard.
+void RunAfterResume(TAlertScheduler& scheduler);

@@ -1,0 +1,20 @@
+#include "widget_alerts.h"
+
+#include <utility>
+
+#include "alert_events.h"
+#include "desktop_notifier.h"
+
+std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath,
+                                              std::function<QString()> shown,
+                                              std::function<QStringList()> favourites) {
+    auto scheduler = std::make_unique<TAlertScheduler>(
+        iniPath,
+        [shown = std::move(shown), favourites = std::move(favourites)](std::int64_t from,
+                                                                       std::int64_t to) {
+            return HarbourEvents(shown(), favourites(), from, to);
+        },
+        DesktopNotifier());
+    RunAfterResume(*scheduler);
+    return scheduler;
+}

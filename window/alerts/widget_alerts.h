@@ -1,0 +1,18 @@
+// The running widget's alerts: a scheduler over the harbour on show and the
+// favourites, giving its reminders on the desktop and looking again when
+// the machine wakes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "alert_scheduler.h"
+
+// `shown` and `favourites` are asked at each look: the harbours as they are
+// then.
+std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath,
+                                              std::function<QString()> shown,
+                                              std::function<QStringList()> favourites);
