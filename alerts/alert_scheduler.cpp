@@ -12,9 +12,15 @@
 
 TAlertScheduler::TAlertScheduler(const QString& iniPath, EventSource source,
                                  std::unique_ptr<TAlertNotifier> notifier, QObject* parent)
+    : TAlertScheduler(iniPath, ReadAlertSettings(iniPath), std::move(source), std::move(notifier),
+                      parent) {}
+
+TAlertScheduler::TAlertScheduler(const QString& iniPath, TAlertSettings settings,
+                                 EventSource source, std::unique_ptr<TAlertNotifier> notifier,
+                                 QObject* parent)
     : QObject(parent), IniPath(iniPath), Source(std::move(source)), Notifier(std::move(notifier)),
-      Clock([] { return QDateTime::currentSecsSinceEpoch(); }),
-      Settings(ReadAlertSettings(iniPath)), Timer(new QTimer(this)) {
+      Clock([] { return QDateTime::currentSecsSinceEpoch(); }), Settings(std::move(settings)),
+      Timer(new QTimer(this)) {
     Timer->setSingleShot(true);
     Timer->setTimerType(Qt::VeryCoarseTimer);
     connect(Timer, &QTimer::timeout, this, &TAlertScheduler::Run);

@@ -43,6 +43,9 @@ public:
 
     TAlertScheduler(const QString& iniPath, EventSource source,
                     std::unique_ptr<TAlertNotifier> notifier, QObject* parent = nullptr);
+    // The same with the alerts of the file at `iniPath` as already read.
+    TAlertScheduler(const QString& iniPath, TAlertSettings settings, EventSource source,
+                    std::unique_ptr<TAlertNotifier> notifier, QObject* parent = nullptr);
     ~TAlertScheduler() override;
 
     // The present moment in seconds since 1970 UTC: the system clock unless

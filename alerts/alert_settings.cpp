@@ -55,7 +55,11 @@ std::vector<TAlert> WithAlert(std::vector<TAlert> alerts, const TAlert& alert) {
 }
 
 TAlertSettings ReadAlertSettings(const QString& iniPath) {
-    const std::string text = ReadProfileFile(iniPath).Text;
+    return ReadAlertSettings(ReadProfileFile(iniPath));
+}
+
+TAlertSettings ReadAlertSettings(const TProfileFile& file) {
+    const std::string& text = file.Text;
     const auto value = [&text](const char* key) {
         return Utf8OrNothing(ProfileTextValue(text, Section, key, ProfileFileMaxSize));
     };

@@ -37,6 +37,8 @@ inline constexpr int AlertLeadMax = 24 * 60;
 // outside 1 to AlertLeadMax and repeats of a kind, lead and scope are left
 // out.
 TAlertSettings ReadAlertSettings(const QString& iniPath);
+// The same from the file as already read.
+TAlertSettings ReadAlertSettings(const TProfileFile& file);
 
 // Adds both keys to the batch of one replacement of the settings file.
 void AddAlertSettings(TIniBatch& batch, const TAlertSettings& settings);

@@ -155,7 +155,7 @@ std::vector<TIcsEvent> TideCalendarEvents(const tides::Station& station, const T
     // does their sunrises.
     for (QDate d = first.addDays(-1); placed && d <= last.addDays(1); d = d.addDays(1)) {
         const std::optional<TMazumeTimes> mazume = MazumeTimes(
-            tides::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude));
+            sky::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude));
         if (mazume) {
             events.Add(TTideEventKind::MorningMazumeStart, mazume->MorningFrom);
             events.Add(TTideEventKind::MorningMazumeEnd, mazume->MorningTo);

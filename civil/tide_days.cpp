@@ -18,14 +18,14 @@ namespace {
 // own zone it is that of the sun's day around the date's noon; a fixed clock
 // far from the station's own may show the one of a day before or after.
 std::optional<std::int64_t> SunInstant(const tides::Station& station, const TTidesClock& clock,
-                                       QDate date, std::int64_t tides::SunCrossing::*event) {
+                                       QDate date, std::int64_t sky::SunCrossing::*event) {
     if (!std::isfinite(station.latitude) || !std::isfinite(station.longitude)) {
         return std::nullopt; // a constants file that gives no position
     }
     for (const QDate d : {date, date.addDays(-1), date.addDays(1)}) {
-        const tides::SunDay sun =
-            tides::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude);
-        if (sun.daylight.path == tides::SunPath::Crosses &&
+        const sky::SunDay sun =
+            sky::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude);
+        if (sun.daylight.path == sky::SunPath::Crosses &&
             clock.Reading(sun.daylight.*event).Date == date) {
             return sun.daylight.*event;
         }
@@ -35,17 +35,17 @@ std::optional<std::int64_t> SunInstant(const tides::Station& station, const TTid
 
 // "HH:MM" of the same, empty when none (polar day or night).
 std::string SunTime(const tides::Station& station, const TTidesClock& clock, QDate date,
-                    std::int64_t tides::SunCrossing::*event) {
+                    std::int64_t sky::SunCrossing::*event) {
     const std::optional<std::int64_t> at = SunInstant(station, clock, date, event);
     return at ? clock.Reading(*at).TimeText() : std::string();
 }
 
-// The moon's events of the local day `d` on the clock's offset at its noon.
-// Japanese harbours use NAOJ's definition of rise and set (the moon's centre
-// on the horizon), the others USNO's (its upper limb).
+// The moon's events of the local day `d` on the clock's offset at its noon,
+// rising and setting by the harbour's own definition.
 sky::MoonDay MoonEvents(const tides::Station& station, const TTidesClock& clock, QDate d) {
-    const sky::MoonHorizon horizon =
-        station.country == "JP" ? sky::MoonHorizon::Centre : sky::MoonHorizon::UpperLimb;
+    const sky::MoonHorizon horizon = station.moonrise == tides::MoonriseRule::Centre
+                                         ? sky::MoonHorizon::Centre
+                                         : sky::MoonHorizon::UpperLimb;
     const std::chrono::year_month_day day{std::chrono::year{d.year()},
                                           std::chrono::month{static_cast<unsigned>(d.month())},
                                           std::chrono::day{static_cast<unsigned>(d.day())}};
@@ -133,8 +133,8 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
         const TTideDay tide = ComputeTideDay(NoonRecord(d, clock.NoonLongitude(d)));
         TTideDayRow day{d, AgeText(tide.Age), tide.TideName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         if (sun) {
-            day.Sunrise = SunTime(station, clock, d, &tides::SunCrossing::rise);
-            day.Sunset = SunTime(station, clock, d, &tides::SunCrossing::set);
+            day.Sunrise = SunTime(station, clock, d, &sky::SunCrossing::rise);
+            day.Sunset = SunTime(station, clock, d, &sky::SunCrossing::set);
             TMoonTimes moon = MoonTimes(station, clock, d);
             day.Moonrise = std::move(moon.Rise);
             day.Moonset = std::move(moon.Set);
@@ -168,16 +168,16 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
 
 std::optional<std::int64_t> SunriseInstant(const tides::Station& station, const TTidesClock& clock,
                                            QDate date) {
-    return SunInstant(station, clock, date, &tides::SunCrossing::rise);
+    return SunInstant(station, clock, date, &sky::SunCrossing::rise);
 }
 
 std::optional<std::int64_t> SunsetInstant(const tides::Station& station, const TTidesClock& clock,
                                           QDate date) {
-    return SunInstant(station, clock, date, &tides::SunCrossing::set);
+    return SunInstant(station, clock, date, &sky::SunCrossing::set);
 }
 
-std::optional<TMazumeTimes> MazumeTimes(const tides::SunDay& sun) {
-    if (sun.civil.path != tides::SunPath::Crosses || sun.daylight.path != tides::SunPath::Crosses) {
+std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun) {
+    if (sun.civil.path != sky::SunPath::Crosses || sun.daylight.path != sky::SunPath::Crosses) {
         return std::nullopt;
     }
     return TMazumeTimes{sun.civil.rise, sun.daylight.rise + 3600, sun.daylight.set - 3600,

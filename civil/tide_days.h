@@ -78,7 +78,7 @@ std::optional<std::int64_t> SunsetInstant(const tides::Station& station, const T
 struct TMazumeTimes {
     std::int64_t MorningFrom, MorningTo, EveningFrom, EveningTo;
 };
-std::optional<TMazumeTimes> MazumeTimes(const tides::SunDay& sun);
+std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun);
 
 // The most high waters, and low waters, a day's columns hold.
 inline constexpr std::size_t kDayWaters = 4;

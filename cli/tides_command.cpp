@@ -20,7 +20,6 @@
 #include "coordinates.h"
 #include "heights_record.h"
 #include "record_file.h"
-#include "station_data.h"
 #include "station_search.h"
 #include "tidora_tides.h"
 
@@ -305,8 +304,11 @@ TStep<std::shared_ptr<const tides::Station>> ReadConstantsFile(const QString& pa
     station.datumBelowMsl = c.meanLevel;
     station.latitude = c.latitude.value_or(std::numeric_limits<double>::quiet_NaN());
     station.longitude = c.longitude.value_or(std::numeric_limits<double>::quiet_NaN());
+    station.convention = c.convention;
+    station.smallestPair = c.smallestPair;
+    station.moonrise = c.moonrise;
     request.OwnPredictor =
-        std::make_shared<tides::Predictor>(c.harmonics, c.meanLevel, c.convention);
+        std::make_shared<tides::Predictor>(c.harmonics, c.meanLevel, c.convention, c.smallestPair);
     return std::shared_ptr<const tides::Station>(harbour, &harbour->Station);
 }
 

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "station_data.h"
 #include "station_search.h"
 #include "text_cells.h"
 #include "tide_calendar.h"

@@ -18,6 +18,11 @@ constexpr long double kPerSecond = 1.0L / 86400;
 constexpr long double kPerCentury = 1.0L / 36525;
 
 // Delta T = (72.318 T + 24.349) + (29.95 T) T seconds, constants as doubles.
+// Kept on purpose beside sky/'s Espenak-Meeus polynomials: this quadratic is
+// part of the moon age's definition, whose values (and the lunar days and
+// tide names drawn from them) are held to this arithmetic to the last bit;
+// its error near the present, some 40 s, moves a lunar day only where a new
+// moon falls within a minute or so of midnight.
 constexpr double kDeltaTLinear = 72.318;
 constexpr double kDeltaTConstant = 24.349;
 constexpr double kDeltaTQuadratic = 29.95;

@@ -1,14 +1,12 @@
 #include "earth.h"
+#include "julian_day.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sky {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kArcsecond = 1.0 / 3600.0;
-constexpr double kJ2000 = 2451545.0;
 
 double reduced(double degrees) {
     const double r = std::fmod(degrees, 360.0);
@@ -52,7 +50,7 @@ Nutation nutation(double t) {
 
 double apparentSiderealTime(double jdUt, const Nutation& n) {
     const double days = jdUt - kJ2000;
-    const double t = days / 36525.0;
+    const double t = days / kDaysPerJulianCentury;
     const double mean =
         280.46061837 + 360.98564736629 * days + t * t * (0.000387933 - t / 38710000);
     return reduced(mean + n.longitude * std::cos(n.obliquity * kDegree));

@@ -9,7 +9,10 @@ namespace sky {
 // observations for 1961-2005, their extrapolation for 2005-2150, and the
 // long-term parabola outside. Near the present the extrapolation runs some
 // 6 s ahead of the observed value, which moves a moonrise by well under a
-// second.
+// second. The ephemeris keeps its own quadratic on purpose (it defines the
+// moon age to the bit); a moonrise given to the minute and checked against
+// published tables needs this closer one, as the quadratic's 40 s would
+// show.
 double deltaT(double year);
 
 // The nutation and the obliquity of the ecliptic, degrees, from the four

@@ -1,14 +1,12 @@
 #include "lunar_series.h"
+#include "julian_day.h"
 
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <numbers>
 
 namespace sky {
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // One periodic term: multiples of the elongation D, the sun's anomaly M, the
 // moon's anomaly M' and its argument of latitude F, and the coefficients of

@@ -1,18 +1,13 @@
 #include "moon.h"
+#include "julian_day.h"
 #include "moon_place.h"
 #include "vector_state.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace sky {
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr double kSecondsPerDay = 86400.0;
-constexpr double kUnixEpochJulianDay = 2440587.5;
-constexpr double kJ2000 = 2451545.0;
 
 // The Earth's equatorial radius in km and polar-to-equatorial axis ratio
 // (IAU 1976, as Meeus uses them), and the moon's radius in Earth radii.
@@ -125,11 +120,6 @@ int parabolaCrossings(double before, double middle, double after, Crossing (&out
     return found;
 }
 
-std::chrono::sys_seconds toInstant(double jd) {
-    return std::chrono::sys_seconds(
-        std::chrono::seconds(std::llround((jd - kUnixEpochJulianDay) * kSecondsPerDay)));
-}
-
 constexpr int kHours = 24;
 
 } // namespace
@@ -138,10 +128,8 @@ MoonDay moonDay(std::chrono::year_month_day date, std::chrono::seconds utcOffset
                 double longitude, MoonHorizon horizon) {
     ClearUpperVectorState();
     const Observer observer = observerAt(latitude, longitude);
-    const double start =
-        kUnixEpochJulianDay +
-        static_cast<double>(std::chrono::sys_days(date).time_since_epoch().count()) -
-        static_cast<double>(utcOffset.count()) / kSecondsPerDay;
+    const double start = julianDay(std::chrono::sys_days(date)) -
+                         static_cast<double>(utcOffset.count()) / kSecondsPerDay;
     const double end = start + 1.0;
     const auto hour = [start](double h) { return start + h / kHours; };
 
@@ -169,7 +157,7 @@ MoonDay moonDay(std::chrono::year_month_day date, std::chrono::seconds utcOffset
             const std::optional<double> t =
                 refine(heightAt, hour(k + crossings[i].x), crossings[i].slope * kHours);
             if (t && *t >= start && *t < end)
-                event = toInstant(*t);
+                event = instantAt(*t);
         }
     }
 
@@ -183,7 +171,7 @@ MoonDay moonDay(std::chrono::year_month_day date, std::chrono::seconds utcOffset
         const std::optional<double> t =
             refine(hourAngleAt, hour(k - hourAngle[k] / step), step * kHours);
         if (t && *t >= start && *t < end)
-            day.transit = toInstant(*t);
+            day.transit = instantAt(*t);
     }
     return day;
 }

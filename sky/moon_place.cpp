@@ -1,18 +1,13 @@
 #include "moon_place.h"
+#include "julian_day.h"
 #include "lunar_series.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sky {
-namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
-
-} // namespace
 
 MoonPlace moonPlace(double jdTt) {
-    const double t = (jdTt - 2451545.0) / 36525.0;
+    const double t = (jdTt - kJ2000) / kDaysPerJulianCentury;
     const LunarPosition ecliptic = lunarPosition(t);
     const Nutation n = nutation(t);
 

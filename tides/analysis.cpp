@@ -1,11 +1,11 @@
 #include "analysis.h"
+#include "julian_day.h"
 
 #include "constituents.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -449,13 +449,12 @@ Analysis Analyser::finish() {
         squares += solution[p] * (fitted - 2 * right[p]);
     }
     result.residualRms = std::sqrt(std::max(0.0, squares) / static_cast<double>(samples));
-    constexpr double degree = 180.0 / std::numbers::pi;
     std::vector<Harmonic> inferredConstants;
     for (std::size_t k = 0; k < fitted.size(); ++k) {
         const double a = solution[1 + 2 * k];
         const double b = solution[2 + 2 * k];
         const double amplitude = std::hypot(a, b);
-        double phase = std::atan2(b, a) * degree;
+        double phase = std::atan2(b, a) * sky::kDegreesPerRadian;
         if (phase < 0) {
             phase += 360.0;
         }

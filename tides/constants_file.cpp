@@ -182,6 +182,21 @@ std::variant<Constants, FileError> readConstants(std::string_view text) {
             c.convention = w[1] == "yearly" ? NodalConvention::Yearly : NodalConvention::Continuous;
             continue;
         }
+        if (w[0] == "smallest-pair") {
+            if (w.size() != 2 || !number(w[1], c.smallestPair) || c.smallestPair < 0 ||
+                c.smallestPair > maxSmallestPair) {
+                return FileError{lineNumber, "expected 'smallest-pair METRES', " +
+                                                 range(0, maxSmallestPair, " metres")};
+            }
+            continue;
+        }
+        if (w[0] == "moonrise") {
+            if (w.size() != 2 || (w[1] != "limb" && w[1] != "centre")) {
+                return FileError{lineNumber, "expected 'moonrise limb' or 'moonrise centre'"};
+            }
+            c.moonrise = w[1] == "centre" ? MoonriseRule::Centre : MoonriseRule::UpperLimb;
+            continue;
+        }
         if (w[0] == "harbour" || w[0] == "datum") {
             const std::size_t at = line.find(w[0]) + w[0].size();
             const std::string_view text = trimmedLine(line.substr(at));

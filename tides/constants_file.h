@@ -16,6 +16,11 @@
 //   zone ZONE                        its IANA time zone, e.g. Asia/Tokyo
 //   latitude DEGREES, longitude DEGREES   its position (north, east)
 //   datum TEXT                       what the heights are measured from
+//   smallest-pair METRES             a high and a low water less than this
+//                                    apart in height are not listed (0, the
+//                                    default, lists all; JMA's is 0.0065)
+//   moonrise limb|centre             the moon rises with its upper limb (the
+//                                    default) or its centre on the horizon
 #pragma once
 
 #include "analysis.h"
@@ -37,11 +42,16 @@ namespace tides {
 constexpr double maxAmplitude = 100;
 constexpr double maxMeanLevel = 10000;
 constexpr double maxPhase = 3600;
+// The largest smallest pair a file gives: a metre already leaves out the
+// tides of most harbours.
+constexpr double maxSmallestPair = 1;
 
 struct Constants {
     std::vector<Harmonic> harmonics;
     double meanLevel = 0; // metres above the datum
     NodalConvention convention = NodalConvention::Continuous;
+    double smallestPair = 0; // metres
+    MoonriseRule moonrise = MoonriseRule::UpperLimb;
     std::string harbour, zone, datum; // empty where the file says nothing
     std::optional<double> latitude, longitude;
 };

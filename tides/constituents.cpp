@@ -1,17 +1,17 @@
 #include "constituents.h"
+#include "julian_day.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <string>
 
 namespace tides {
 namespace {
 
-constexpr double degree = std::numbers::pi / 180.0;
-constexpr double hoursPerCentury = 36525.0 * 24.0;
+using sky::kDegree;
+constexpr double hoursPerCentury = sky::kDaysPerJulianCentury * 24.0;
 
 // The rates of the mean longitudes in degrees per Julian century (Meeus),
 // from which the speeds are worked out: they give NOAA's published speeds
@@ -28,19 +28,19 @@ double reduce(double degrees) {
 }
 
 double sinDeg(double x) {
-    return std::sin(x * degree);
+    return std::sin(x * kDegree);
 }
 double cosDeg(double x) {
-    return std::cos(x * degree);
+    return std::cos(x * kDegree);
 }
 double tanDeg(double x) {
-    return std::tan(x * degree);
+    return std::tan(x * kDegree);
 }
 double atanDeg(double x) {
-    return std::atan(x) / degree;
+    return std::atan(x) / kDegree;
 }
 double atan2Deg(double y, double x) {
-    return std::atan2(y, x) / degree;
+    return std::atan2(y, x) / kDegree;
 }
 
 using D = std::array<int, 7>;
@@ -364,7 +364,7 @@ Astronomy astronomyAt(double julianDay) {
     // 1899), which NOAA's equilibrium arguments are computed from: a modern
     // lunar theory puts the moon 0.02 degrees elsewhere in 2026, which moves
     // an M8 term's phase by 0.15 degrees.
-    const double t = (julianDay - 2415020.0) / 36525.0;
+    const double t = (julianDay - 2415020.0) / sky::kDaysPerJulianCentury;
     const double t2 = t * t;
     const double t3 = t2 * t;
     const auto arcseconds = [](double value) { return value / 3600.0; };
@@ -388,7 +388,7 @@ Astronomy astronomyAt(double julianDay) {
     const double omega = 23.452;
     const double i = 5.145;
     const double cosI = cosDeg(i) * cosDeg(omega) - sinDeg(i) * sinDeg(omega) * cosDeg(a.n);
-    a.inclination = std::acos(cosI) / degree;
+    a.inclination = std::acos(cosI) / kDegree;
     const double halfN = tanDeg(a.n / 2.0);
     const double e1 = atanDeg(cosDeg((omega - i) / 2.0) / cosDeg((omega + i) / 2.0) * halfN);
     const double e2 = atanDeg(sinDeg((omega - i) / 2.0) / sinDeg((omega + i) / 2.0) * halfN);

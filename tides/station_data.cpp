@@ -1,4 +1,5 @@
 #include "station_data.h"
+#include "julian_day.h"
 
 #if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
 #include <sys/mman.h>
@@ -14,10 +15,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <mutex>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -89,15 +88,20 @@ void adviseRandomAccess(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 // The bytes of a station record before its kind: eleven text offsets, the
-// latitude and longitude, the datum's depth and the flags.
-constexpr std::size_t recordHead = 11 * 4 + 8 + 8 + 4 + 1;
+// latitude and longitude, the datum's depth, the flags and the smallest pair.
+constexpr std::size_t recordHead = 11 * 4 + 8 + 8 + 4 + 1 + 2;
+
+// The record's flags.
+constexpr std::uint8_t notListed = 1;
+constexpr std::uint8_t continuousNodal = 2;
+constexpr std::uint8_t moonCentre = 4;
 
 StationTable::StationTable(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
     static_assert(std::is_trivially_destructible_v<Station>);
     Reader in(bytes);
     const auto magic = in.take(4);
-    if (std::memcmp(magic.data(), "TIDS", 4) != 0 || in.next<std::uint32_t>() != 3) {
-        throw std::runtime_error("not a tide station table of version 3");
+    if (std::memcmp(magic.data(), "TIDS", 4) != 0 || in.next<std::uint32_t>() != 4) {
+        throw std::runtime_error("not a tide station table of version 4");
     }
     pool_ = in.take(in.next<std::uint32_t>());
     constituentNames_.resize(in.next<std::uint16_t>());
@@ -184,7 +188,13 @@ void StationTable::decode(std::size_t index, TextMemo& memo) const {
     s.latitude = in.next<double>();
     s.longitude = in.next<double>();
     s.datumBelowMsl = in.next<float>();
-    s.listed = (in.next<std::uint8_t>() & 1) == 0;
+    const auto flags = in.next<std::uint8_t>();
+    s.listed = (flags & notListed) == 0;
+    s.convention =
+        (flags & continuousNodal) != 0 ? NodalConvention::Continuous : NodalConvention::Yearly;
+    s.moonrise = (flags & moonCentre) != 0 ? MoonriseRule::Centre : MoonriseRule::UpperLimb;
+    s.smallestPair = in.next<std::uint16_t>() / 1e6;
+    s.entry = static_cast<std::uint32_t>(index);
     s.subordinate = in.next<std::uint8_t>() == 1;
     if (s.subordinate) {
         s.referenceId = idAt(in.next<std::uint32_t>());
@@ -240,18 +250,6 @@ std::optional<std::size_t> StationTable::find(std::string_view id) const {
     return std::nullopt;
 }
 
-std::size_t StationTable::indexFor(const Station& station) const {
-    const std::less<const Station*> before;
-    if (size() > 0 && !before(&station, decodedStations_) &&
-        before(&station, decodedStations_ + size())) {
-        return static_cast<std::size_t>(&station - decodedStations_);
-    }
-    if (const std::optional<std::size_t> index = find(station.id)) {
-        return *index;
-    }
-    throw std::invalid_argument("unknown tide station: " + std::string(station.id));
-}
-
 std::size_t StationTable::predictedFrom(std::size_t index) const {
     return subordinateAt(index) ? source(index).reference : index;
 }
@@ -293,10 +291,6 @@ bool StationTable::hasConstants(std::size_t index) const {
     return source(predictedFrom(index)).harmonicCount > 0;
 }
 
-StationTable parseStationTable(std::span<const std::uint8_t> bytes) {
-    return StationTable(bytes);
-}
-
 const StationTable& stationTable() {
     // Made once and kept to the end of the process: the stations handed
     // out live as long as the program.
@@ -307,10 +301,15 @@ const StationTable& stationTable() {
     return *table;
 }
 
+std::size_t entryOf(const Station& station) {
+    if (!station.entry || *station.entry >= stationTable().size()) {
+        throw std::invalid_argument("not a station of the table: " + std::string(station.id));
+    }
+    return *station.entry;
+}
+
 bool hasConstants(const Station& station) {
-    const StationTable& table = stationTable();
-    const std::optional<std::size_t> index = table.find(station.id);
-    return index && table.hasConstants(*index);
+    return station.entry && stationTable().hasConstants(entryOf(station));
 }
 
 bool stationDataLoaded() {
@@ -328,16 +327,16 @@ const Station* findStation(std::string_view id) {
 }
 
 std::vector<NearStation> nearestStations(double latitude, double longitude, std::size_t count) {
-    constexpr double radians = std::numbers::pi / 180.0;
+    using sky::kDegree;
     constexpr double earthRadiusKm = 6371.0088;
     std::vector<NearStation> all;
     all.reserve(allStations().size());
     for (const Station& s : allStations()) {
         // Haversine formula.
-        const double dLat = (s.latitude - latitude) * radians;
-        const double dLon = (s.longitude - longitude) * radians;
-        const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(latitude * radians) *
-                                                               std::cos(s.latitude * radians) *
+        const double dLat = (s.latitude - latitude) * kDegree;
+        const double dLon = (s.longitude - longitude) * kDegree;
+        const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(latitude * kDegree) *
+                                                               std::cos(s.latitude * kDegree) *
                                                                std::pow(std::sin(dLon / 2), 2);
         all.push_back({&s, 2 * earthRadiusKm * std::asin(std::sqrt(std::min(1.0, a)))});
     }

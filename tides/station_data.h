@@ -3,6 +3,7 @@
 // constants, are decoded only when asked for.
 #pragma once
 
+#include "offsets.h"
 #include "tides.h"
 
 #include <array>
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace tides {
-
-// NOAA's subordinate-station corrections to the reference station's high and
-// low waters.
-struct Offsets {
-    int highMinutes = 0;
-    int lowMinutes = 0;
-    double highHeight = 1;
-    double lowHeight = 1;
-    bool ratio = true; // heights multiply, else metres are added
-};
 
 struct StationSource {
     Offsets offsets;
@@ -60,9 +51,6 @@ public:
     std::span<const Station> stations() const;
     // The index of the station with exactly this id, if any.
     std::optional<std::size_t> find(std::string_view id) const;
-    // The index of this station: the very one the table handed out, or the
-    // one with its id. Throws std::invalid_argument when it holds none.
-    std::size_t indexFor(const Station& station) const;
     // The station whose constants predict station `index`: itself, or the
     // reference station of a subordinate one.
     std::size_t predictedFrom(std::size_t index) const;
@@ -104,14 +92,11 @@ private:
     mutable std::once_flag decodedAll_;
 };
 
-// Parses and checks a table; see StationTable.
-StationTable parseStationTable(std::span<const std::uint8_t> bytes);
-
 // The built-in table, read on first call.
 const StationTable& stationTable();
 
-// StationTable::hasConstants for the station of the built-in table with
-// this station's id; false when the table has none.
-bool hasConstants(const Station& station);
+// The index in the built-in table of one of its stations (Station::entry).
+// Throws std::invalid_argument for a station made elsewhere.
+std::size_t entryOf(const Station& station);
 
 } // namespace tides

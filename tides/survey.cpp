@@ -18,8 +18,7 @@ constexpr double leftOutAtMost = 0.005;
 
 HeightRange surveyHeights(const Station& station, std::span<const int> years) {
     const StationTable& table = stationTable();
-    const std::size_t index = table.indexFor(station);
-    const Station& own = table.station(index);
+    const std::size_t index = entryOf(station);
     const StationSource source = table.source(index);
     const std::size_t reference = table.predictedFrom(index);
     // Most of a station's constants are a few millimetres each; the survey
@@ -72,10 +71,9 @@ HeightRange surveyHeights(const Station& station, std::span<const int> years) {
     if (range.lowest > range.highest) {
         return {};
     }
-    if (own.subordinate) {
-        const Offsets& o = source.offsets;
-        range.highest = o.ratio ? range.highest * o.highHeight : range.highest + o.highHeight;
-        range.lowest = o.ratio ? range.lowest * o.lowHeight : range.lowest + o.lowHeight;
+    if (station.subordinate) {
+        range.highest = source.offsets.apply({Instant{}, true, range.highest}).height;
+        range.lowest = source.offsets.apply({Instant{}, false, range.lowest}).height;
     }
     return range;
 }

@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,22 @@ namespace tides {
 
 // A UTC instant to the second.
 using Instant = std::chrono::sys_seconds;
+
+// How the nodal corrections follow the 18.6-year turn of the moon's node.
+enum class NodalConvention {
+    // NOAA's tables: the equilibrium arguments V0 at 00:00 UTC on 1 January,
+    // u and f at 00:00 UTC on 1 July, all held through the calendar year.
+    Yearly,
+    // u and f followed through the year, day by day.
+    Continuous,
+};
+
+// When the moon counts as risen or set at a harbour: the definition its
+// country's almanacs follow.
+enum class MoonriseRule {
+    UpperLimb, // the upper limb on the horizon (USNO, HMNAO)
+    Centre,    // the centre on the horizon (NAOJ, and so Japan's tables)
+};
 
 struct Station {
     std::string_view id;        // as in the source database, e.g. "noaa/9414290"
@@ -41,6 +59,17 @@ struct Station {
     std::string_view referenceId; // the reference station of a subordinate one
     std::string_view licence;     // e.g. "public domain", "cc-by-4.0"
     std::string_view attribution; // the notice to show with its predictions
+    // The convention its constants were derived with (a subordinate
+    // station's are its reference station's).
+    NodalConvention convention = NodalConvention::Continuous;
+    // The rule of its tables for what they list: pairs of a high and a low
+    // water less than this apart in height (metres) are left out; 0 lists
+    // every turning point.
+    double smallestPair = 0;
+    MoonriseRule moonrise = MoonriseRule::UpperLimb;
+    // Its place in the built-in table, which its constants are read by;
+    // empty for a station made elsewhere.
+    std::optional<std::uint32_t> entry;
 };
 
 struct Extreme {
@@ -59,6 +88,11 @@ std::span<const Station> allStations();
 const Station* findStation(std::string_view id);
 // Searching by name and place is in station_search.h.
 
+// Whether a station of the built-in table can be predicted: it has harmonic
+// constants, or it is subordinate to a station that has. False for a
+// station made elsewhere.
+bool hasConstants(const Station& station);
+
 struct NearStation {
     const Station* station = nullptr;
     double distanceKm = 0;
@@ -73,29 +107,19 @@ struct Harmonic {
     double phase = 0;     // Greenwich phase lag in degrees, UTC
 };
 
-// How the nodal corrections follow the 18.6-year turn of the moon's node.
-enum class NodalConvention {
-    // NOAA's tables: the equilibrium arguments V0 at 00:00 UTC on 1 January,
-    // u and f at 00:00 UTC on 1 July, all held through the calendar year.
-    Yearly,
-    // u and f followed through the year, day by day.
-    Continuous,
-};
-
-// The convention a station's constants were derived with.
-NodalConvention conventionOf(const Station& station);
-
 class Model;
 
 // Predictions for one station. Cheap to copy; build one per station.
 class Predictor {
 public:
-    // A subordinate station uses its reference station's constants.
+    // A station of the built-in table (Station::entry); a subordinate
+    // station uses its reference station's constants. Throws
+    // std::invalid_argument for a station made elsewhere.
     explicit Predictor(const Station& station);
     // Constants given directly, heights above mean sea level plus
-    // `datumBelowMsl`.
+    // `datumBelowMsl`; `smallestPair` as in Station.
     Predictor(const std::vector<Harmonic>& harmonics, double datumBelowMsl,
-              NodalConvention convention = NodalConvention::Yearly);
+              NodalConvention convention = NodalConvention::Yearly, double smallestPair = 0);
 
     // Metres above the station's datum. A subordinate station follows its
     // reference station's curve, with the time and height corrections of its

@@ -3,41 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <span>
 #include <stdexcept>
-#include <string_view>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColor>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
-#include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 #include <QToolTip>
 
+#include "AboutPanel.h"
 #include "Application.h"
 #include "Controls.h"
+#include "FormLayout.h"
 #include "MonthCalendar.h"
+#include "SaveFailureBox.h"
 #include "TideWindow.h"
+#include "alert_settings.h"
 #include "alerts_dialog.h"
 #include "colors.h"
 #include "local_noon.h"
@@ -45,70 +38,14 @@
 #include "settings.h"
 #include "tide_export.h"
 #include "tide_panel.h"
-#include "tidora_version.h"
 #include "widget_alerts.h"
 #include "window_fonts.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
-
-// Where every control sits, in pixels at 96 dpi relative to its parent's
-// client area. Controls sized to their text keep only their position.
-struct TPlace {
-    std::string_view Name;
-    QRect Box;
-    bool SizedToText;
-};
 
 constexpr std::array<TPlace, 1> FormLayout{{
     {"MonthCalendar1", {106, 8, 176, 183}, false},
 }};
-
-constexpr std::array<TPlace, 9> AboutPanelLayout{{
-    {"Panel1", {24, 56, 241, 121}, false},
-    {"Label1", {8, 8, 225, 25}, false},
-    {"Label2", {8, 33, 225, 16}, false},
-    {"Label5", {8, 49, 225, 11}, false},
-    {"Label4", {7, 68, 165, 12}, true},
-    {"Bevel1", {7, 85, 169, 10}, false},
-    {"SpeedButton1", {184, 80, 49, 22}, false},
-    {"Label3", {7, 91, 56, 12}, true},
-    {"Edit1", {8, 104, 230, 16}, false},
-}};
-
-void SetColors(QWidget* widget, const QColor& back, const QColor& text) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Button, back);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-// Places the named controls below `owner` as `places` says.
-void PlaceControls(const QWidget& owner, std::span<const TPlace> places) {
-    for (const TPlace& place : places) {
-        auto* control = owner.findChild<QWidget*>(
-            QString::fromUtf8(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
-        control->setGeometry(place.Box);
-        if (place.SizedToText) {
-            control->adjustSize();
-        }
-    }
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
-                  Qt::Alignment alignment, const QColor& back) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setAlignment(alignment);
-    SetColors(label, back, label->palette().color(QPalette::WindowText));
-    return label;
-}
 
 // The areas of the screens that the desktop leaves to windows.
 QList<QRect> ScreenAreas() {
@@ -117,33 +54,6 @@ QList<QRect> ScreenAreas() {
         areas.append(screen->availableGeometry());
     }
     return areas;
-}
-
-// What to do after a close could not write the settings file.
-enum class TSaveFailureChoice { Retry, QuitWithoutSaving, Stay };
-
-// The box after a failed write: the error (which names the file) and three
-// choices. 再試行 (the default, Enter) writes again, キャンセル (also Esc and
-// the box's close button) keeps the window open, so that nothing is lost
-// either way; 保存せずに終了 closes without writing.
-TSaveFailureChoice AskAfterFailedSave(const std::exception& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
-                    WithFullStop(QString::fromUtf8(error.what())),
-                    QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setObjectName(QStringLiteral("SaveFailureBox"));
-    box.button(QMessageBox::Retry)->setText(QStringLiteral("再試行"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存せずに終了"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    box.setDefaultButton(QMessageBox::Retry);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    if (box.clickedButton() == box.button(QMessageBox::Retry)) {
-        return TSaveFailureChoice::Retry;
-    }
-    if (box.clickedButton() == box.button(QMessageBox::Discard)) {
-        return TSaveFailureChoice::QuitWithoutSaving;
-    }
-    return TSaveFailureChoice::Stay;
 }
 
 // The menu item that opens the tide window, which the hover hint names too.
@@ -155,12 +65,14 @@ QString TideGraphItem() {
 
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
     : QWidget(parent), IniPath(iniPath), DecimalSeparator(SystemDecimalSeparator()) {
-    Form1 = this;
+    const TProfileFile file = ReadProfileFile(IniPath);
+    Refusal = SettingsRefusal(IniPath, file);
+    StartSettings = ReadSettings(file);
+    Tide = ReadTideSettings(file);
     // A tide window that will open at start has its harbour read while the
     // widget is being built.
-    if (const TTideSettings tide = ReadTideSettings(IniPath);
-        tide.Open && !tide.Station.isEmpty()) {
-        HarbourPrepared = PrepareHarbour(tide.Station.toStdString());
+    if (Tide.Open && !Tide.Station.isEmpty()) {
+        HarbourPrepared = PrepareHarbour(Tide.Station.toStdString());
     }
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -172,15 +84,12 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     BuildControls();
     PlaceControls(*this, FormLayout);
     Alerts = WidgetAlerts(
-        IniPath, [this] { return Tide.Station; },
+        IniPath, ReadAlertSettings(file), [this] { return Tide.Station; },
         [this] { return Tide.Favourites.value_or(QStringList()); });
 }
 
 TForm1::~TForm1() {
     TideWindow.reset();
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
 }
 
 void TForm1::BuildControls() {
@@ -212,62 +121,9 @@ TForm1& TForm1::Built() {
 }
 
 void TForm1::BuildAboutPanel() {
-    if (Panel1 != nullptr) {
-        return;
+    if (Panel1 == nullptr) {
+        Panel1 = CreateAboutPanel(*this, [this] { SpeedButton1Click(this); });
     }
-    Panel1 = new TPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    SetColors(Panel1, clBlack, clWhite);
-    Panel1->hide();
-    // Esc and Enter close the about panel as its button does; the keys act
-    // only while the panel is shown.
-    auto* closeAbout = new QShortcut(Panel1);
-    closeAbout->setKeys(
-        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    connect(closeAbout, &QShortcut::activated, this, [this] { SpeedButton1Click(SpeedButton1); });
-
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("タイドラ計算プログラム"),
-                       Qt::AlignHCenter | Qt::AlignBottom, clNavy);
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("潮を読んで、海へ出よう"),
-                       Qt::AlignHCenter | Qt::AlignTop, clNavy);
-    Label5 =
-        MakeLabel(Panel1, "Label5", QStringLiteral("Version ") + QString::fromUtf8(VersionText),
-                  Qt::AlignRight | Qt::AlignTop, clNavy);
-    Label5->setFont(WindowFont(SerifFace, 11, false));
-    Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("© 2026 Tidora contributors"),
-                       Qt::AlignLeft | Qt::AlignTop, clBlack);
-    Label4->setFont(WindowFont(SerifFace, 12, false));
-    SetColors(Label4, clBlack, clYellow);
-
-    Bevel1 = new TBevel(Panel1);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-
-    SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("了解"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setFont(WindowFont(MinchoFace, 13, false));
-    SetColors(SpeedButton1, clBlack, clWhite);
-    SpeedButton1->setAutoFillBackground(false);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
-
-    Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("HomePage:"), Qt::AlignLeft | Qt::AlignTop,
-                       clBlack);
-    Label3->setFont(WindowFont(SerifFace, 12, false));
-    SetColors(Label3, clBlack, clAqua);
-
-    Edit1 = new QLineEdit(QStringLiteral(TIDORA_HOMEPAGE), Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setFrame(false);
-    // The address is there to be selected with the mouse and copied; Tab
-    // passes it by.
-    Edit1->setFocusPolicy(Qt::ClickFocus);
-    Edit1->setTextMargins(0, 0, 0, 0);
-    Edit1->setFont(WindowFont(SerifFace, 12, false));
-    SetColors(Edit1, clBlack, clAqua);
-    PlaceControls(*this, AboutPanelLayout);
 }
 
 void TForm1::BuildPopupMenu() {
@@ -308,7 +164,6 @@ void TForm1::BuildPopupMenu() {
     ShowLayeringMarks();
     connect(PMfrt, &QAction::triggered, this, [this] { PMfrtClick(PMfrt); });
     connect(PMbck, &QAction::triggered, this, [this] { PMbckClick(PMbck); });
-    connect(PMopt, &QAction::triggered, this, [this] { PMoptClick(PMopt); });
     connect(PMqit, &QAction::triggered, this, [this] { PMqitClick(PMqit); });
     connect(PMabt, &QAction::triggered, this, [this] { PMabtClick(PMabt); });
     connect(PMgrf, &QAction::triggered, this, [this] { PMgrfClick(PMgrf); });
@@ -342,8 +197,8 @@ void TForm1::ListFavourites() {
 
 void TForm1::ShowLayeringMarks() {
     if (PopupMenu1 != nullptr) {
-        PMfrt->setChecked(FrontMark);
-        PMbck->setChecked(BackMark);
+        PMfrt->setChecked(Layering.FrontMark);
+        PMbck->setChecked(Layering.BackMark);
     }
 }
 
@@ -351,10 +206,40 @@ void TForm1::ShowLayeringMarks() {
 // Start and end
 
 void TForm1::FormCreate(QObject*) {
-    const std::optional<QString> refusal = LoadSettings();
+    LoadSettings();
     MonthCalendar1->setSelectedDate(LocalNow().date());
     MonthCalendar1->showSelectedDate();
     DescribeTidePanel();
+    BuildDayTimers();
+    FollowToday();
+    show();
+    raise();
+    activateWindow();
+    if (Layering.FrontMark) {
+        SetFormStyle(fsStayOnTop);
+    }
+    if (Layering.BackMark) {
+        Layering.StayBottom = true;
+        BottomRuleDeferred = true;
+    }
+    if (Tide.Open && !Tide.Station.isEmpty()) {
+        ShowTideWindow(false);
+    }
+    // The drawing surface of every paint starts with the window's font, so
+    // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
+    if (Refusal) {
+        ShowException(std::runtime_error(Refusal->toStdString()));
+    }
+}
+
+void TForm1::LoadSettings() {
+    move(StartPosition(StartSettings, size(), ScreenAreas()));
+    Layering.FrontMark = StartSettings.OnStayTop;
+    Layering.BackMark = StartSettings.OnStayBottom;
+    SetLastTideSaveFolder(Tide.SaveFolder);
+}
+
+void TForm1::BuildDayTimers() {
     MidnightTimer = new QTimer(this);
     MidnightTimer->setSingleShot(true);
     MidnightTimer->setTimerType(Qt::PreciseTimer);
@@ -363,45 +248,16 @@ void TForm1::FormCreate(QObject*) {
     DayCheckTimer->setTimerType(Qt::VeryCoarseTimer);
     connect(DayCheckTimer, &QTimer::timeout, this, &TForm1::FollowToday);
     DayCheckTimer->start(60 * 1000);
-    FollowToday();
-    show();
-    raise();
-    activateWindow();
-    if (FrontMark) {
-        SetFormStyle(fsStayOnTop);
-    }
-    if (BackMark) {
-        Bottom = true;
-        BottomRuleDeferred = true;
-    }
-    if (Tide.Open && !Tide.Station.isEmpty()) {
-        ShowTideWindow(false);
-    }
-    // The drawing surface of every paint starts with the window's font, so
-    // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
-    if (refusal) {
-        ShowException(std::runtime_error(refusal->toStdString()));
-    }
-}
-
-std::optional<QString> TForm1::LoadSettings() {
-    std::optional<QString> refusal = SettingsRefusal(IniPath);
-    SettingsRefused = refusal.has_value();
-    const TSettings settings = ReadSettings(IniPath);
-    move(StartPosition(settings, size(), ScreenAreas()));
-    FrontMark = settings.OnStayTop;
-    BackMark = settings.OnStayBottom;
-    Tide = ReadTideSettings(IniPath);
-    SetLastTideSaveFolder(Tide.SaveFolder);
-    return refusal;
 }
 
 void TForm1::SaveSettings() {
-    if (SettingsRefused) {
+    if (Refusal) {
         return;
     }
-    TIniBatch batch = SettingsBatch(
-        TSettings{.Top = y(), .Left = x(), .OnStayTop = FrontMark, .OnStayBottom = BackMark});
+    TIniBatch batch = SettingsBatch(TSettings{.Top = y(),
+                                              .Left = x(),
+                                              .OnStayTop = Layering.FrontMark,
+                                              .OnStayBottom = Layering.BackMark});
     AddTideSettings(batch, TideSettings());
     TIniFile(IniPath).UpdateFile(batch);
 }
@@ -556,53 +412,8 @@ void TForm1::PMgrfClick(QObject*) {
 
 void TForm1::ShowTideWindow(bool takeFocus) {
     if (!TideWindow) {
-        TideWindow = std::make_unique<TTideWindow>();
-        // The window system's frame is not known before the window is shown;
-        // it is taken to be the frame the style draws around a window of its
-        // own (an MDI window): its border and title bar.
-        const QStyle* style = TideWindow->style();
-        const int border =
-            style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, TideWindow.get());
-        const int titleBar =
-            style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, TideWindow.get());
-        const TTideSettings fitted = FittedToScreens(
-            Tide, QMargins(border, titleBar + border, border, border), ScreenAreas());
-        if (fitted.Place) {
-            PrepareScreenFor(*TideWindow, QRect(*fitted.Place, fitted.Size));
-            TideWindow->move(*fitted.Place);
-        }
-        TideWindow->resize(fitted.Size);
-        TideWindow->SetDayCount(Tide.Days.value_or(1));
-        TideWindow->SetStation(Tide.Station);
-        TideWindow->SetDate(MonthCalendar1->selectedDate());
-        connect(MonthCalendar1, &QCalendarWidget::selectionChanged, TideWindow.get(),
-                [this] { TideWindow->SetDate(MonthCalendar1->selectedDate()); });
-        connect(TideWindow.get(), &TTideWindow::DateStepRequested, this, [this](int days) {
-            MonthCalendar1->setSelectedDate(MonthCalendar1->selectedDate().addDays(days));
-        });
-        connect(TideWindow.get(), &TTideWindow::MonthStepRequested, this, [this](int months) {
-            MonthCalendar1->setSelectedDate(MonthCalendar1->selectedDate().addMonths(months));
-        });
-        connect(TideWindow.get(), &TTideWindow::TodayRequested, this,
-                [this] { MonthCalendar1->setSelectedDate(MonthCalendar1->Today()); });
-        connect(TideWindow.get(), &TTideWindow::DateRequested, MonthCalendar1,
-                &QCalendarWidget::setSelectedDate);
-        connect(TideWindow.get(), &TTideWindow::StationChosen, this, [this](const QString& id) {
-            Tide.Station = id;
-            Alerts->Run();
-        });
-        // The favourites the station data does not hold are left out from
-        // now on.
-        if (Tide.Favourites) {
-            TideWindow->SetFavourites(*Tide.Favourites);
-            Tide.Favourites = TideWindow->Favourites();
-        }
-        connect(TideWindow.get(), &TTideWindow::FavouritesChanged, this,
-                [this](const QStringList& ids) {
-                    Tide.Favourites = ids;
-                    ShowFavouritesItem();
-                    Alerts->Run();
-                });
+        BuildTideWindow();
+        ConnectTideWindow();
         ShowFavouritesItem();
         AddAlertsAction(*TideWindow, *Alerts);
     }
@@ -614,6 +425,58 @@ void TForm1::ShowTideWindow(bool takeFocus) {
         TideWindow->raise();
         TideWindow->activateWindow();
     }
+}
+
+void TForm1::BuildTideWindow() {
+    TideWindow = std::make_unique<TTideWindow>();
+    // The window system's frame is not known before the window is shown; it
+    // is taken to be the frame the style draws around a window of its own
+    // (an MDI window): its border and title bar.
+    const QStyle* style = TideWindow->style();
+    const int border =
+        style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, TideWindow.get());
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, TideWindow.get());
+    const TTideSettings fitted =
+        FittedToScreens(Tide, QMargins(border, titleBar + border, border, border), ScreenAreas());
+    if (fitted.Place) {
+        PrepareScreenFor(*TideWindow, QRect(*fitted.Place, fitted.Size));
+        TideWindow->move(*fitted.Place);
+    }
+    TideWindow->resize(fitted.Size);
+    TideWindow->SetDayCount(Tide.Days.value_or(1));
+    TideWindow->SetStation(Tide.Station);
+    TideWindow->SetDate(MonthCalendar1->selectedDate());
+    // The favourites the station data does not hold are left out from now
+    // on.
+    if (Tide.Favourites) {
+        TideWindow->SetFavourites(*Tide.Favourites);
+        Tide.Favourites = TideWindow->Favourites();
+    }
+}
+
+void TForm1::ConnectTideWindow() {
+    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, TideWindow.get(),
+            [this] { TideWindow->SetDate(MonthCalendar1->selectedDate()); });
+    connect(TideWindow.get(), &TTideWindow::DateStepRequested, this, [this](int days) {
+        MonthCalendar1->setSelectedDate(MonthCalendar1->selectedDate().addDays(days));
+    });
+    connect(TideWindow.get(), &TTideWindow::MonthStepRequested, this, [this](int months) {
+        MonthCalendar1->setSelectedDate(MonthCalendar1->selectedDate().addMonths(months));
+    });
+    connect(TideWindow.get(), &TTideWindow::TodayRequested, this,
+            [this] { MonthCalendar1->setSelectedDate(MonthCalendar1->Today()); });
+    connect(TideWindow.get(), &TTideWindow::DateRequested, MonthCalendar1,
+            &QCalendarWidget::setSelectedDate);
+    connect(TideWindow.get(), &TTideWindow::StationChosen, this, [this](const QString& id) {
+        Tide.Station = id;
+        Alerts->Run();
+    });
+    connect(TideWindow.get(), &TTideWindow::FavouritesChanged, this,
+            [this](const QStringList& ids) {
+                Tide.Favourites = ids;
+                ShowFavouritesItem();
+                Alerts->Run();
+            });
 }
 
 void TForm1::PMfavClick(const QString& id) {
@@ -646,7 +509,11 @@ QString TForm1::TidePanelHint() const {
         return QStringLiteral("右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
             .arg(TideGraphItem().remove(QLatin1Char('&')));
     }
-    const tides::Station* station = tides::findStation(Tide.Station.toStdString());
+    return HarbourWatersHint(Tide.Station);
+}
+
+QString TForm1::HarbourWatersHint(const QString& id) const {
+    const tides::Station* station = tides::findStation(id.toStdString());
     if (station == nullptr) {
         return QString();
     }
@@ -672,8 +539,6 @@ bool TForm1::event(QEvent* event) {
 
 // ---------------------------------------------------------------------------
 // About panel and menu
-
-void TForm1::PMoptClick(QObject*) {}
 
 void TForm1::PMabtClick(QObject*) {
     BuildAboutPanel();
@@ -706,56 +571,42 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // the topmost band and a hold on the bottom of the z-order under Win32.
 
 void TForm1::PMfrtClick(QObject*) {
-    if (FrontMark) {
-        FrontMark = false;
-        ShowLayeringMarks();
-        SetFormStyle(fsNormal);
-    } else if (BackMark) {
-        BackMark = false;
-        FrontMark = true;
-        ShowLayeringMarks();
-        SetStayBottom(false);
-        SetFormStyle(fsStayOnTop);
-    } else {
-        FrontMark = true;
-        ShowLayeringMarks();
-        SetFormStyle(fsStayOnTop);
-    }
+    ChooseLayeringItem(TLayeringItem::Front);
 }
 
 void TForm1::PMbckClick(QObject*) {
-    if (FrontMark) {
-        FrontMark = false;
-        BackMark = true;
-        ShowLayeringMarks();
-        SetFormStyle(fsNormal);
-        SetStayBottom(true);
-    } else if (BackMark) {
-        BackMark = false;
-        ShowLayeringMarks();
-        SetFormStyle(fsNormal);
-        SetStayBottom(false);
-    } else {
-        BackMark = true;
-        ShowLayeringMarks();
-        SetStayBottom(true);
+    ChooseLayeringItem(TLayeringItem::Back);
+}
+
+void TForm1::ChooseLayeringItem(TLayeringItem item) {
+    const TLayeringStep step = ChooseLayering(Layering, item);
+    Layering.FrontMark = step.After.FrontMark;
+    Layering.BackMark = step.After.BackMark;
+    ShowLayeringMarks();
+    const bool toFront = step.After.FormStyle == fsStayOnTop;
+    if (step.SetsStayBottom && toFront) {
+        SetStayBottom(step.After.StayBottom);
+    }
+    SetFormStyle(step.After.FormStyle);
+    if (step.SetsStayBottom && !toFront) {
+        SetStayBottom(step.After.StayBottom);
     }
 }
 
 void TForm1::SetFormStyle(TFormStyle style) {
-    if (style == Style) {
+    if (style == Layering.FormStyle) {
         return;
     }
-    Style = style;
+    Layering.FormStyle = style;
     BottomRuleDeferred = false;
     UpdateWindowLayer();
 }
 
 void TForm1::SetStayBottom(bool stayBottom) {
-    Bottom = stayBottom;
+    Layering.StayBottom = stayBottom;
     BottomRuleDeferred = false;
     UpdateWindowLayer();
-    if (Bottom) {
+    if (Layering.StayBottom) {
         LowerWindow(*this);
     }
 }
@@ -763,8 +614,8 @@ void TForm1::SetStayBottom(bool stayBottom) {
 // While the bottom rule holds the window is kept below all others, which
 // also ends its always-in-front standing; otherwise FormStyle decides.
 void TForm1::UpdateWindowLayer() {
-    const bool onBottom = Bottom && !BottomRuleDeferred;
-    const bool onTop = Style == fsStayOnTop && !onBottom;
+    const bool onBottom = Layering.StayBottom && !BottomRuleDeferred;
+    const bool onTop = Layering.FormStyle == fsStayOnTop && !onBottom;
     SetWindowLayer(*this, onTop, onBottom);
 }
 
@@ -776,7 +627,7 @@ void TForm1::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {
             WasDeactivated = true;
-        } else if (Bottom && (!BottomRuleDeferred || WasDeactivated)) {
+        } else if (Layering.StayBottom && (!BottomRuleDeferred || WasDeactivated)) {
             WMWindowPosChanging();
         }
     }
@@ -791,16 +642,8 @@ void TForm1::WMWindowPosChanging() {
 }
 
 // ---------------------------------------------------------------------------
-// Dragging
-//
-// A left press on the window's own surface moves the window with the mouse
-// until the button is released. Nothing moves within the drag distance, so
-// clicks and double clicks stay clicks. Beyond it the window follows the
-// mouse itself, to the release: every position is the window's place at the
-// press plus the pointer's travel since, so the point grabbed stays under the
-// pointer whatever the size of the steps. Where the platform layer hands the
-// drag to the window system's own move (Win32, Wayland), the move goes on
-// there to the release.
+// Dragging: a left press on the window's own surface moves the window with
+// the mouse until the button is released (TWindowDrag).
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -809,32 +652,20 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm1::WMLButtonDown(QMouseEvent* event) {
-    Drag = TDrag::Pressed;
-    PressGlobal = event->globalPosition().toPoint();
-    PressWindowPos = pos();
+    Drag.Press(event->globalPosition().toPoint(), pos());
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    if (Drag == TDrag::None || !(event->buttons() & Qt::LeftButton)) {
+    if (!(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    const QPoint moved = event->globalPosition().toPoint() - PressGlobal;
-    if (Drag == TDrag::Pressed) {
-        if (moved.manhattanLength() < QApplication::startDragDistance()) {
-            return;
-        }
-        Drag = TDrag::Following;
-        if (MoveWithSystem(*this, PressWindowPos + moved)) {
-            Drag = TDrag::None;
-            return;
-        }
+    if (const std::optional<QPoint> place = Drag.Moved(*this, event->globalPosition().toPoint())) {
+        move(*place);
     }
-    move(PressWindowPos + moved);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (Drag == TDrag::Following) {
-        move(PressWindowPos + event->globalPosition().toPoint() - PressGlobal);
+    if (const std::optional<QPoint> place = Drag.Released(event->globalPosition().toPoint())) {
+        move(*place);
     }
-    Drag = TDrag::None;
 }

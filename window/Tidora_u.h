@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include "Layering.h"
+#include "WindowDrag.h"
 #include "image_list.h"
+#include "settings.h"
 #include "tide_settings.h"
 
 class QAction;
@@ -21,21 +23,14 @@ class QTimer;
 class QCloseEvent;
 class QContextMenuEvent;
 class QEvent;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
-class QToolButton;
-class TBevel;
 class TMonthCalendar;
 class TAlertScheduler;
 class TPanel;
 class TTideWindow;
-
-// Always-in-front standing of the window.
-enum TFormStyle { fsNormal, fsStayOnTop };
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -47,44 +42,16 @@ public:
     // The results column: x 8..97, y 8..189.
     static constexpr QRect TidePanelArea{8, 8, 90, 182};
 
-    // Builds the window and its controls (hidden) and sets the global Form1 to
-    // the new instance. `iniPath` is the settings file that FormCreate reads
-    // and a close writes. The creator then runs FormCreate, which shows it.
-    // The context menu and the about panel are made on first use: until
-    // then their members below are null.
+    // Builds the window and its controls (hidden). `iniPath` is the settings
+    // file that FormCreate reads and a close writes; it is read here, once.
+    // The creator then runs FormCreate, which shows it. The context menu and
+    // the about panel are made on first use.
     explicit TForm1(const QString& iniPath, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Makes the context menu and the about panel now, where they are not
-    // made yet, and returns the window: for reaching their items.
+    // made yet, and returns the window: for reaching their items by name.
     TForm1& Built();
-
-    TMonthCalendar* MonthCalendar1 = nullptr;
-    // The context menu.
-    QMenu* PopupMenu1 = nullptr;
-    QAction* PMopt = nullptr;
-    QAction* PMqit = nullptr;
-    QAction* PMbar = nullptr;
-    QAction* PMabt = nullptr;
-    QAction* PMgrf = nullptr;
-    // "お気に入りの港(&H)": a submenu of the favourite harbours, under PMgrf
-    // while there are any; its entries are made each time it opens.
-    QAction* PMfav = nullptr;
-    QAction* PMfrt = nullptr;
-    QAction* PMbck = nullptr;
-    // The about panel.
-    TPanel* Panel1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TImageList ImageList1;
-    // The results column for screen readers; painting stays the window's.
-    QWidget* TidePanel = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -101,7 +68,6 @@ public:
     // stays as it was. A close already waiting on a box goes ahead.
     void EndSession();
     void MonthCalendar1Click(QObject* Sender);
-    void PMoptClick(QObject* Sender);
     void PMqitClick(QObject* Sender);
     void PMabtClick(QObject* Sender);
     void PMfrtClick(QObject* Sender);
@@ -129,13 +95,10 @@ public:
     // next close writes them.
     TTideSettings TideSettings() const;
 
-    TFormStyle FormStyle() const { return Style; }
-    bool StayBottom() const { return Bottom; }
+    TFormStyle FormStyle() const { return Layering.FormStyle; }
+    bool StayBottom() const { return Layering.StayBottom; }
 
 protected:
-    // The drawing surface of the paint in progress; null outside a paint.
-    QPainter* Canvas = nullptr;
-
     // The local date and time; a test hook.
     virtual QDateTime LocalNow() const;
 
@@ -150,13 +113,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool SessionEnding = false;
-
-    // Start-up: places the window, sets the layering marks and reads the tide
-    // window's section from IniPath. Returns the message for the error box
-    // when the file is refused; then the defaults are used and no close
-    // writes the file.
-    std::optional<QString> LoadSettings();
+    // Start-up: places the window and sets the layering marks as the file
+    // read at construction says. A refused file gives the defaults, and no
+    // close writes it.
+    void LoadSettings();
     // Runs FormClose; when the write fails, asks whether to write again,
     // quit without writing or stay open. True when the close may go ahead:
     // written, quitting without writing, or the session is ending.
@@ -170,6 +130,9 @@ private:
     // Make the context menu and the about panel where they are not made yet.
     void BuildPopupMenu();
     void BuildAboutPanel();
+    // The timers that run FollowToday: at the next local midnight, and once
+    // a minute.
+    void BuildDayTimers();
     // Shows the layering marks in the menu, when it is made.
     void ShowLayeringMarks();
     // Puts PMfav in the menu while there are favourites, and takes it out
@@ -178,20 +141,61 @@ private:
     // Fills PMfav's submenu as it opens.
     void ListFavourites();
 
+    // The tide window at the place and size of the settings, fitted onto the
+    // screens, showing their harbour, day count and favourites.
+    void BuildTideWindow();
+    // The tide window and the calendar follow each other's date; the harbour
+    // and the favourites chosen there go into the settings.
+    void ConnectTideWindow();
+
+    // The chosen layering item: the choice's one transition, put into effect.
+    void ChooseLayeringItem(TLayeringItem item);
     void SetFormStyle(TFormStyle style);
     void SetStayBottom(bool stayBottom);
     void UpdateWindowLayer();
     void WMLButtonDown(QMouseEvent* event);
     void WMWindowPosChanging();
 
+    // The hover hint over the results column: the chosen harbour's high and
+    // low waters on the selected date, or where to choose a harbour while
+    // none is chosen.
+    QString TidePanelHint() const;
+    // The high and low waters of the harbour with this id on the selected
+    // date, as the hint shows them; empty when the station data does not
+    // hold it.
+    QString HarbourWatersHint(const QString& id) const;
+
+    TMonthCalendar* MonthCalendar1 = nullptr;
+    // The context menu, made on first use.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PMopt = nullptr;
+    QAction* PMqit = nullptr;
+    QAction* PMbar = nullptr;
+    QAction* PMabt = nullptr;
+    QAction* PMgrf = nullptr;
+    // "お気に入りの港(&H)": a submenu of the favourite harbours, under PMgrf
+    // while there are any; its entries are made each time it opens.
+    QAction* PMfav = nullptr;
+    QAction* PMfrt = nullptr;
+    QAction* PMbck = nullptr;
+    // The about panel, made on first use.
+    TPanel* Panel1 = nullptr;
+    TImageList ImageList1;
+    // The results column for screen readers; painting stays the window's.
+    QWidget* TidePanel = nullptr;
+
+    // The drawing surface of the paint in progress; null outside a paint.
+    QPainter* Canvas = nullptr;
+
+    bool SessionEnding = false;
+
     // The settings file read at start and written on close, unless it was
     // refused at start.
     const QString IniPath;
-    bool SettingsRefused = false;
-
-    // The hover hint over the results column: the chosen harbour's high and
-    // low waters on the selected date; empty while no harbour is chosen.
-    QString TidePanelHint() const;
+    // The window's settings as read at construction, for FormCreate; the
+    // message for the error box when the file was refused.
+    TSettings StartSettings;
+    std::optional<QString> Refusal;
 
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;
@@ -204,28 +208,17 @@ private:
     // The decimal separator of the age line, from the user's locale.
     QString DecimalSeparator;
 
-    // Fires at the next local midnight, and once a minute.
+    // Fire at the next local midnight, and once a minute.
     QTimer* MidnightTimer = nullptr;
     QTimer* DayCheckTimer = nullptr;
 
-    // The layering marks, "常に手前に表示" and "常に背後に表示": read at start,
-    // changed by their menu items, written on close.
-    bool FrontMark = false;
-    bool BackMark = false;
-
-    TFormStyle Style = fsNormal;
-    bool Bottom = false;
+    // Read at start, changed by the layering items, the marks written on
+    // close.
+    TLayering Layering;
     // StayBottom set at start-up takes effect at the window's next change of
     // place in the z-order, not at the activation that showing it brings.
     bool BottomRuleDeferred = false;
     bool WasDeactivated = false;
 
-    // A left press on the surface: where it happened, and where the window
-    // was then. Moving starts once the mouse leaves the drag distance.
-    enum class TDrag { None, Pressed, Following };
-    TDrag Drag = TDrag::None;
-    QPoint PressGlobal;
-    QPoint PressWindowPos;
+    TWindowDrag Drag;
 };
-
-extern TForm1* Form1;

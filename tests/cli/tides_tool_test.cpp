@@ -606,6 +606,69 @@ TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
     EXPECT_TRUE(piped.Err.isEmpty()) << piped.Err.toStdString();
 }
 
+// A year of Osaka's hourly heights, analysed, and the file given JMA's rule
+// for the smallest pairs lists the waters the station lists; without it the
+// tiny pairs its tables leave out come back. Given the Japanese moonrise,
+// the file's days show the station's moon.
+TEST(TidesTool, ConstantsWithTheStationsFactsListWhatTheStationDoes) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TRun hourly =
+        RunTides({"--station", "jma/OS", "--year", "2025", "--hourly", "--format", "csv"});
+    ASSERT_EQ(hourly.Status, 0);
+    const QString record = dir.filePath(QStringLiteral("osaka.csv"));
+    WriteFile(record, hourly.Out);
+    const TRun analysed = RunTides({"--analyse", record});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
+    const QByteArray place = "zone Asia/Tokyo\nlatitude 34.65\nlongitude 135.4333\n";
+    const auto fileWith = [&](const char* name, const QByteArray& lines) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        WriteFile(path, analysed.Out + place + lines);
+        return path;
+    };
+    const QString ruled = fileWith("ruled.txt", "smallest-pair 0.0065\nmoonrise centre\n");
+    const QString plain = fileWith("plain.txt", "");
+
+    const QStringList year = {"--year", "2025", "--format", "csv"};
+    const QList<QByteArray> station =
+        Lines(RunTides(QStringList{"--station", "jma/OS"} + year).Out);
+    const QList<QByteArray> mine = Lines(RunTides(QStringList{"--constants", ruled} + year).Out);
+    ASSERT_EQ(mine.size(), station.size());
+    for (qsizetype i = 1; i < mine.size(); ++i) {
+        const QList<QByteArray> a = mine[i].split(','), b = station[i].split(',');
+        const auto at = [](const QByteArray& t) {
+            return QDateTime::fromString(QString::fromLatin1(t), Qt::ISODate);
+        };
+        EXPECT_LE(std::abs(at(a[0]).secsTo(at(b[0]))), 60)
+            << mine[i].data() << " " << station[i].data();
+        EXPECT_EQ(a[1], b[1]) << station[i].data();
+        EXPECT_NEAR(a[2].toDouble(), b[2].toDouble(), 0.005) << station[i].data();
+    }
+    EXPECT_GT(Lines(RunTides(QStringList{"--constants", plain} + year).Out).size(),
+              station.size() + 20);
+
+    // The moon's columns of each day: rise, set and transit.
+    const auto moonOf = [](const TRun& run) {
+        QList<QByteArray> moon;
+        for (const QByteArray& line : Lines(run.Out).mid(1)) {
+            moon.push_back(line.split(',').mid(23).join(','));
+        }
+        return moon;
+    };
+    const QStringList month = {"--month", "2025-03", "--days", "--format", "csv"};
+    const QList<QByteArray> stationMoon =
+        moonOf(RunTides(QStringList{"--station", "jma/OS"} + month));
+    ASSERT_EQ(stationMoon.size(), 31);
+    EXPECT_EQ(moonOf(RunTides(QStringList{"--constants", ruled} + month)), stationMoon);
+    const QList<QByteArray> limb = moonOf(RunTides(QStringList{"--constants", plain} + month));
+    ASSERT_EQ(limb.size(), 31);
+    qsizetype differing = 0;
+    for (qsizetype d = 0; d < limb.size(); ++d) {
+        differing += limb[d] != stationMoon[d] ? 1 : 0;
+    }
+    EXPECT_GT(differing, 20);
+}
+
 // Tokyo's hourly heights for the first weeks of January and July: the span
 // of half a year would admit constituents that two weeks cannot tell apart.
 // Those are left out or inferred with a warning, and the constants found

@@ -3,7 +3,7 @@
 # and runs it for a bounded time; a crash, a sanitizer report or an input
 # slower than libFuzzer's -timeout fails the test.
 # Usage: run_fuzz.sh <clang++> <work directory> <seconds> <seed directory>
-#        "<libFuzzer options>" <include directory> <source>...
+#        "<libFuzzer options>" <include directories, ':' between> <source>...
 # Exits 77 (skipped) when clang++ is not installed.
 set -eu
 
@@ -21,8 +21,21 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
 fi
 
 mkdir -p "$work/corpus"
+# The include directories go before the sources as -I options.
+sources=$#
+old_ifs=$IFS
+IFS=:
+for dir in $include; do
+    set -- "$@" -I "$dir"
+done
+IFS=$old_ifs
+while [ "$sources" -gt 0 ]; do
+    set -- "$@" "$1"
+    shift
+    sources=$((sources - 1))
+done
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I "$include" "$@" -o "$work/fuzz_target"
+    "$@" -o "$work/fuzz_target"
 
 # New inputs go to the first corpus directory; the seeds are only read.
 # shellcheck disable=SC2086

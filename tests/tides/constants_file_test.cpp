@@ -43,6 +43,12 @@ TEST(ConstantsFile, AbsurdAndRepeatedConstituentsAreRefusedWithTheirLine) {
         // Cut at a character's start, never inside one.
         {"mean 1\nMMMMMMMMMMMMMMMé2 0.1 0\n", 2, "name 'MMMMMMMMMMMMMMM…'"},
         {"mean 1\nQQ7 1 1\n", 2, "unknown constituent 'QQ7'"},
+        {"mean 1\nsmallest-pair -0.001\nM2 1 0\n", 2, "expected 'smallest-pair METRES', 0 to 1"},
+        {"mean 1\nsmallest-pair 1.5\nM2 1 0\n", 2, "expected 'smallest-pair METRES'"},
+        {"mean 1\nsmallest-pair\nM2 1 0\n", 2, "expected 'smallest-pair METRES'"},
+        {"mean 1\nsmallest-pair 6.5mm\nM2 1 0\n", 2, "expected 'smallest-pair METRES'"},
+        {"mean 1\nmoonrise upper\nM2 1 0\n", 2, "expected 'moonrise limb' or 'moonrise centre'"},
+        {"mean 1\nmoonrise centre limb\n", 2, "expected 'moonrise limb'"},
     };
     for (const auto& [text, line, message] : cases) {
         SCOPED_TRACE(text);
@@ -67,6 +73,30 @@ TEST(ConstantsFile, AnEmptyFileIsLineOneAndAByteOrderMarkIsSkipped) {
                                              "convention yearly\r\nmean 1\r\nM2 1 0\r\n");
     ASSERT_TRUE(std::holds_alternative<tides::Constants>(marked));
     EXPECT_EQ(std::get<tides::Constants>(marked).convention, tides::NodalConvention::Yearly);
+}
+
+// What a station's tables list and how its moon rises: given, or as a
+// file that says nothing of them has always been read.
+TEST(ConstantsFile, TheListingRuleAndTheMoonriseAreReadOrDefault) {
+    const struct {
+        const char* lines;
+        double smallestPair;
+        tides::MoonriseRule moonrise;
+    } cases[] = {
+        {"", 0, tides::MoonriseRule::UpperLimb},
+        {"smallest-pair 0.0065\nmoonrise centre\n", 0.0065, tides::MoonriseRule::Centre},
+        {"moonrise limb\nsmallest-pair 1\n", 1, tides::MoonriseRule::UpperLimb},
+        {"smallest-pair 0\n", 0, tides::MoonriseRule::UpperLimb},
+    };
+    for (const auto& [lines, smallestPair, moonrise] : cases) {
+        SCOPED_TRACE(lines);
+        const auto read = tides::readConstants(std::string("mean 1\n") + lines + "M2 1 0\n");
+        ASSERT_TRUE(std::holds_alternative<tides::Constants>(read));
+        const tides::Constants& c = std::get<tides::Constants>(read);
+        EXPECT_EQ(c.smallestPair, smallestPair);
+        EXPECT_EQ(c.moonrise, moonrise);
+        EXPECT_EQ(c.harmonics.size(), 1u);
+    }
 }
 
 // Values at the bounds are read; phases outside 0-360 come back within it,

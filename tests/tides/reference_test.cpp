@@ -91,7 +91,7 @@ TEST(Reference, HighAndLowWatersAgreeWithAnIndependentPrediction) {
         SCOPED_TRACE(s.id);
         // NOAA's stations are predicted with NOAA's conventions, which the
         // independent predictor does not follow (see the XTide comparison).
-        if (tides::conventionOf(*tides::findStation(s.id)) == tides::NodalConvention::Yearly) {
+        if (tides::findStation(s.id)->convention == tides::NodalConvention::Yearly) {
             continue;
         }
         // The independent predictor follows the nodal corrections through
@@ -138,7 +138,7 @@ TEST(Reference, ShippedStationsPredictTheSameAsTheirConstants) {
         ASSERT_NE(station, nullptr);
         EXPECT_EQ(station->subordinate, s.subordinate);
         const tides::Predictor shipped(*station);
-        const tides::Predictor fromConstants(s.harmonics, s.datum, tides::conventionOf(*station));
+        const tides::Predictor fromConstants(s.harmonics, s.datum, station->convention);
         for (const Window& w : s.windows) {
             auto expected = fromConstants.extremes(at(w.from - 86400), at(w.to + 86400));
             if (s.subordinate) {

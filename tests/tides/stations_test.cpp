@@ -190,7 +190,7 @@ std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
     auto u32 = [&](std::uint32_t v) { put(&v, 4); };
     const char strings[] = "\0x/1\0M2";
     put("TIDS", 4);
-    u32(3);
+    u32(4);
     u32(sizeof strings);
     put(strings, sizeof strings);
     const std::uint16_t names = 1;
@@ -205,7 +205,9 @@ std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
     put(&lat, 8);
     put(&lon, 8);
     put(&datum, 4);
-    b.push_back(0); // listed
+    b.push_back(2 | 4); // listed, nodal corrections day by day, the moon's centre
+    const std::uint16_t smallestPair = 6500; // micrometres
+    put(&smallestPair, 2);
     b.push_back(0); // a reference station
     const std::uint16_t name = 0;
     put(&constants, 2);
@@ -221,10 +223,15 @@ std::vector<std::uint8_t> smallTable(std::uint16_t constants = 1) {
 
 TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
     const auto good = smallTable();
-    const tides::StationTable table = tides::parseStationTable(good);
+    const tides::StationTable table(good);
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table.station(0).id, "x/1");
     EXPECT_EQ(table.station(0).datumBelowMsl, 1.25);
+    EXPECT_TRUE(table.station(0).listed);
+    EXPECT_EQ(table.station(0).convention, tides::NodalConvention::Continuous);
+    EXPECT_EQ(table.station(0).moonrise, tides::MoonriseRule::Centre);
+    EXPECT_EQ(table.station(0).smallestPair, 0.0065);
+    EXPECT_EQ(table.station(0).entry, 0u);
     const std::vector<tides::Harmonic> harmonics = table.harmonics(0);
     ASSERT_EQ(harmonics.size(), 1u);
     EXPECT_EQ(harmonics[0].name, "M2");
@@ -234,7 +241,7 @@ TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
 
     // A reference station without constants reads, and says it has none.
     const auto empty = smallTable(0);
-    const tides::StationTable emptyTable = tides::parseStationTable(empty);
+    const tides::StationTable emptyTable(empty);
     EXPECT_TRUE(emptyTable.harmonics(0).empty());
     EXPECT_FALSE(emptyTable.hasConstants(0));
 
@@ -247,12 +254,12 @@ TEST(Stations, ReaderReadsATableAndRefusesADamagedOne) {
     auto outOfRange = good;
     outOfRange[outOfRange.size() - 18] = 1; // the station's constants start past the last
     for (const auto* bad : {&badMagic, &truncated, &trailing, &outOfRange}) {
-        EXPECT_THROW(tides::parseStationTable(*bad), std::runtime_error);
+        EXPECT_THROW(tides::StationTable{*bad}, std::runtime_error);
     }
     // A constituent name out of range is found when the constants are read.
     auto badName = good;
     badName[badName.size() - 10] = 7;
-    const tides::StationTable badNameTable = tides::parseStationTable(badName);
+    const tides::StationTable badNameTable(badName);
     EXPECT_THROW(badNameTable.harmonics(0), std::runtime_error);
 }
 

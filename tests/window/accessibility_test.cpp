@@ -48,7 +48,7 @@ TEST(Accessibility, WindowCalendarAndColumnAreNamedAndTheColumnReadsAsText) {
     auto* column = form.findChild<QWidget*>(QStringLiteral("TidePanel"));
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(form.accessibleName(), QStringLiteral("タイドラ"));
-    EXPECT_FALSE(form.MonthCalendar1->accessibleName().isEmpty());
+    EXPECT_FALSE(Calendar(form)->accessibleName().isEmpty());
     EXPECT_FALSE(column->accessibleName().isEmpty());
     // The column's child takes no clicks: presses there still drag the window.
     EXPECT_EQ(form.childAt(50, 150), nullptr);
@@ -61,12 +61,12 @@ TEST(Accessibility, WindowCalendarAndColumnAreNamedAndTheColumnReadsAsText) {
     };
     for (auto [date, text] : cases) {
         text.replace(u'.', point);
-        form.MonthCalendar1->setSelectedDate(date);
+        Calendar(form)->setSelectedDate(date);
         EXPECT_EQ(column->accessibleDescription(), text);
         EXPECT_EQ(form.accessibleDescription(), text);
     }
     // A change by the keyboard is described too.
-    auto* view = form.MonthCalendar1->findChild<QTableView*>();
+    auto* view = Calendar(form)->findChild<QTableView*>();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_TRUE(column->accessibleDescription().startsWith(QStringLiteral("2000年1月7日: ")));
@@ -78,12 +78,12 @@ TEST(Accessibility, AboutPanelClosesWithEscAndEnter) {
         TTestForm form;
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        form.Built().PMabt->trigger();
-        ASSERT_TRUE(form.Built().Panel1->isVisible());
-        auto* view = form.MonthCalendar1->findChild<QTableView*>();
+        Made<QAction>(form, "PMabt")->trigger();
+        ASSERT_TRUE(Made<TPanel>(form, "Panel1")->isVisible());
+        auto* view = Calendar(form)->findChild<QTableView*>();
         view->setFocus();
         QTest::keyClick(view, key);
-        EXPECT_FALSE(form.Built().Panel1->isVisible());
+        EXPECT_FALSE(Made<TPanel>(form, "Panel1")->isVisible());
     }
 }
 
@@ -91,16 +91,17 @@ TEST(Accessibility, TabPassesTheAddressBoxBy) {
     TTestForm form;
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Built().PMabt->trigger();
-    form.MonthCalendar1->findChild<QTableView*>()->setFocus();
+    Made<QAction>(form, "PMabt")->trigger();
+    Calendar(form)->findChild<QTableView*>()->setFocus();
     for (int press = 0; press < 6; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), form.Built().Edit1) << "after Tab " << press + 1;
+        EXPECT_NE(QApplication::focusWidget(), Made<QLineEdit>(form, "Edit1"))
+            << "after Tab " << press + 1;
     }
     // Clicked into for copying, it lets Tab take the focus on.
-    form.Built().Edit1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.Built().Edit1, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), form.Built().Edit1);
+    Made<QLineEdit>(form, "Edit1")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Made<QLineEdit>(form, "Edit1"), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Made<QLineEdit>(form, "Edit1"));
 }
 
 } // namespace

@@ -135,12 +135,12 @@ TEST(AlertsDialog, SetsAndClears) {
 TEST(AlertsMenu, OpensTheDialogAndKeepsTheAlerts) {
     {
         TTestForm form;
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         form.close();
         EXPECT_FALSE(ReadAll(form.SettingsPath()).contains("[Alerts]"));
     }
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow* tide = form.TideWindow1();
     ASSERT_NE(tide, nullptr);
     QAction* open = nullptr;

@@ -44,7 +44,7 @@ TEST(YearEditor, ShowsTheFullYearAndEveryWayOutKeepsAValidYear) {
         SCOPED_TRACE(c.Name);
         TTestForm form;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        TMonthCalendar* calendar = form.MonthCalendar1;
+        TMonthCalendar* calendar = Calendar(form);
         calendar->setSelectedDate(QDate(2026, 12, 15));
         const TTitleBar bar(calendar);
         ASSERT_NE(bar.YearButton, nullptr);
@@ -106,16 +106,16 @@ TEST(Today, MidnightMovesTodayAndASelectionThatWasOnIt) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.Now = QDateTime(day, QTime(23, 59, 59, 900));
         form.FollowToday();
-        form.MonthCalendar1->setSelectedDate(c.Selected);
-        auto* footer = form.MonthCalendar1->findChild<QWidget*>(QStringLiteral("TodayFooter"));
+        Calendar(form)->setSelectedDate(c.Selected);
+        auto* footer = Calendar(form)->findChild<QWidget*>(QStringLiteral("TodayFooter"));
         ASSERT_NE(footer, nullptr);
         EXPECT_EQ(footer->accessibleName(), TMonthCalendar::TodayText(day));
 
         // The midnight timer, armed for 100 ms ahead, finds the new date.
         form.Now = QDateTime(next, QTime(0, 0, 0, 10));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.MonthCalendar1->Today() == next; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Calendar(form)->Today() == next; }, 3000));
         EXPECT_EQ(footer->accessibleName(), TMonthCalendar::TodayText(next));
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), c.After);
+        EXPECT_EQ(Calendar(form)->selectedDate(), c.After);
     }
 }
 

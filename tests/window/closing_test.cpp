@@ -96,7 +96,7 @@ TEST(SaveFailure, EveryChoiceOfTheBox) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TTestForm form;
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         TTideWindow* tide = form.TideWindow1();
         form.SetSettingsReadOnly(true);
         TBoxAnswers answers(c.Answers, [&form, &c] {
@@ -148,7 +148,7 @@ TEST(SessionEndDuringABox, WriteFailureBox) {
         << "the session's end comes as SIGTERM on Unix; the Win32 layer's tests send WM_ENDSESSION";
 #endif
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     form.SetSettingsReadOnly(true);
     TSignalDuringBox signal(form);
     EXPECT_TRUE(form.close());
@@ -184,7 +184,7 @@ TEST(SessionEndDuringABox, StartUpBox) {
 // file stays as it was.
 TEST(SessionEndDuringABox, TideWindowOpenAndFileReadOnly) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     form.SetSettingsReadOnly(true);
     form.EndSession();
     EXPECT_FALSE(form.isVisible());

@@ -62,24 +62,15 @@ TEST(Form, ControlsSitWhereTheLayoutPutsThem) {
 TEST(Form, WindowIsBorderlessBlackAndOpensAtTheDefaultPlace) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(Form1, &form);
     EXPECT_EQ(form.size(), QSize(289, 199));
     EXPECT_EQ(form.pos(), QPoint(300, 150));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("タイドラ"));
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0, 0, 0));
-    EXPECT_FALSE(form.Built().Panel1->isVisible());
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate::currentDate());
+    EXPECT_FALSE(Made<TPanel>(form, "Panel1")->isVisible());
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate::currentDate());
     EXPECT_EQ(form.FormStyle(), fsNormal);
     EXPECT_FALSE(form.StayBottom());
-}
-
-TEST(Form, GlobalFormIsClearedWithTheWindow) {
-    {
-        TTestForm form;
-        EXPECT_EQ(Form1, &form);
-    }
-    EXPECT_EQ(Form1, nullptr);
 }
 
 struct TExpectedFont {
@@ -144,75 +135,76 @@ TEST(Form, FrameLinesAreARaisedOnePixelFrame) {
 TEST(Form, MenuAndAboutPanelAreMadeOnFirstUse) {
     TTestForm form(true, false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.PopupMenu1, nullptr);
-    EXPECT_EQ(form.PMfrt, nullptr);
-    EXPECT_EQ(form.Panel1, nullptr);
-    EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
+    EXPECT_EQ(Named<QMenu>(form, "PopupMenu1"), nullptr);
+    EXPECT_EQ(Named<QAction>(form, "PMfrt"), nullptr);
+    EXPECT_EQ(Named<TPanel>(form, "Panel1"), nullptr);
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1")), nullptr);
     EXPECT_EQ(form.FormStyle(), fsStayOnTop);
 
     const QPoint at = form.mapToGlobal(QPoint(50, 150));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 150), at);
     QApplication::sendEvent(&form, &event);
-    ASSERT_NE(form.PopupMenu1, nullptr);
-    EXPECT_TRUE(form.PopupMenu1->isVisible());
-    EXPECT_TRUE(form.PMfrt->isChecked());
-    EXPECT_FALSE(form.PMbck->isChecked());
-    EXPECT_EQ(form.Panel1, nullptr) << "the menu alone does not make the about panel";
-    form.PopupMenu1->hide();
+    ASSERT_NE(Named<QMenu>(form, "PopupMenu1"), nullptr);
+    EXPECT_TRUE(Named<QMenu>(form, "PopupMenu1")->isVisible());
+    EXPECT_TRUE(Named<QAction>(form, "PMfrt")->isChecked());
+    EXPECT_FALSE(Named<QAction>(form, "PMbck")->isChecked());
+    EXPECT_EQ(Named<TPanel>(form, "Panel1"), nullptr)
+        << "the menu alone does not make the about panel";
+    Named<QMenu>(form, "PopupMenu1")->hide();
 
-    form.PMabt->trigger();
-    ASSERT_NE(form.Panel1, nullptr);
-    EXPECT_TRUE(form.Panel1->isVisible());
-    EXPECT_EQ(form.Panel1->geometry(), QRect(24, 56, 241, 121));
-    EXPECT_EQ(form.childAt(40, 70), form.Label1);
+    Named<QAction>(form, "PMabt")->trigger();
+    ASSERT_NE(Named<TPanel>(form, "Panel1"), nullptr);
+    EXPECT_TRUE(Named<TPanel>(form, "Panel1")->isVisible());
+    EXPECT_EQ(Named<TPanel>(form, "Panel1")->geometry(), QRect(24, 56, 241, 121));
+    EXPECT_EQ(form.childAt(40, 70), Named<QLabel>(form, "Label1"));
 }
 
 TEST(Form, ContextMenuHasTheItemsInOrder) {
     TTestForm form;
-    const QList<QAction*> top = form.Built().PopupMenu1->actions();
+    const QList<QAction*> top = Made<QMenu>(form, "PopupMenu1")->actions();
     ASSERT_EQ(top.size(), 5);
-    EXPECT_EQ(top[0], form.Built().PMopt);
-    EXPECT_EQ(top[1], form.Built().PMgrf);
-    EXPECT_EQ(top[2], form.Built().PMqit);
-    EXPECT_EQ(top[3], form.Built().PMbar);
-    EXPECT_EQ(top[4], form.Built().PMabt);
-    EXPECT_EQ(form.Built().PMopt->text(), QStringLiteral("設定(&Option)"));
-    EXPECT_EQ(form.Built().PMgrf->text(), QStringLiteral("潮位グラフ(&G)"));
-    EXPECT_EQ(form.Built().PMqit->text(), QStringLiteral("終了(&Quit)"));
-    EXPECT_TRUE(form.Built().PMbar->isSeparator());
-    EXPECT_EQ(form.Built().PMabt->text(), QStringLiteral("情報(&About)"));
+    EXPECT_EQ(top[0], Made<QAction>(form, "PMopt"));
+    EXPECT_EQ(top[1], Made<QAction>(form, "PMgrf"));
+    EXPECT_EQ(top[2], Made<QAction>(form, "PMqit"));
+    EXPECT_EQ(top[3], Made<QAction>(form, "PMbar"));
+    EXPECT_EQ(top[4], Made<QAction>(form, "PMabt"));
+    EXPECT_EQ(Made<QAction>(form, "PMopt")->text(), QStringLiteral("設定(&Option)"));
+    EXPECT_EQ(Made<QAction>(form, "PMgrf")->text(), QStringLiteral("潮位グラフ(&G)"));
+    EXPECT_EQ(Made<QAction>(form, "PMqit")->text(), QStringLiteral("終了(&Quit)"));
+    EXPECT_TRUE(Made<QAction>(form, "PMbar")->isSeparator());
+    EXPECT_EQ(Made<QAction>(form, "PMabt")->text(), QStringLiteral("情報(&About)"));
 
-    QMenu* options = form.Built().PMopt->menu();
+    QMenu* options = Made<QAction>(form, "PMopt")->menu();
     ASSERT_NE(options, nullptr);
     const QList<QAction*> sub = options->actions();
     ASSERT_EQ(sub.size(), 2);
-    EXPECT_EQ(sub[0], form.Built().PMfrt);
-    EXPECT_EQ(sub[1], form.Built().PMbck);
-    EXPECT_EQ(form.Built().PMfrt->text(), QStringLiteral("常に手前に表示(&F)"));
-    EXPECT_EQ(form.Built().PMbck->text(), QStringLiteral("常に背後に表示(&B)"));
-    for (QAction* item : {form.Built().PMfrt, form.Built().PMbck}) {
+    EXPECT_EQ(sub[0], Made<QAction>(form, "PMfrt"));
+    EXPECT_EQ(sub[1], Made<QAction>(form, "PMbck"));
+    EXPECT_EQ(Made<QAction>(form, "PMfrt")->text(), QStringLiteral("常に手前に表示(&F)"));
+    EXPECT_EQ(Made<QAction>(form, "PMbck")->text(), QStringLiteral("常に背後に表示(&B)"));
+    for (QAction* item : {Made<QAction>(form, "PMfrt"), Made<QAction>(form, "PMbck")}) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
     }
-    for (QAction* item :
-         {form.Built().PMopt, form.Built().PMgrf, form.Built().PMqit, form.Built().PMabt}) {
+    for (QAction* item : {Made<QAction>(form, "PMopt"), Made<QAction>(form, "PMgrf"),
+                          Made<QAction>(form, "PMqit"), Made<QAction>(form, "PMabt")}) {
         EXPECT_FALSE(item->isCheckable());
     }
 }
 
 TEST(Form, AboutPanelTexts) {
     TTestForm form;
-    EXPECT_EQ(form.Built().Label1->text(), QStringLiteral("タイドラ計算プログラム"));
-    EXPECT_EQ(form.Built().Label1->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
-    EXPECT_EQ(form.Built().Label5->text(), QStringLiteral("Version 1.00"));
+    EXPECT_EQ(Made<QLabel>(form, "Label1")->text(), QStringLiteral("タイドラ計算プログラム"));
+    EXPECT_EQ(Made<QLabel>(form, "Label1")->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
+    EXPECT_EQ(Made<QLabel>(form, "Label5")->text(), QStringLiteral("Version 1.00"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00"));
-    EXPECT_TRUE(form.Built().Label5->alignment() & Qt::AlignRight);
-    EXPECT_EQ(form.Built().Label3->text(), QStringLiteral("HomePage:"));
-    EXPECT_EQ(form.Built().SpeedButton1->text(), QStringLiteral("了解"));
-    EXPECT_TRUE(form.Built().Edit1->isReadOnly());
-    EXPECT_FALSE(form.Built().Edit1->hasFrame());
-    for (QLabel* navy : {form.Built().Label1, form.Built().Label2, form.Built().Label5}) {
+    EXPECT_TRUE(Made<QLabel>(form, "Label5")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Made<QLabel>(form, "Label3")->text(), QStringLiteral("HomePage:"));
+    EXPECT_EQ(Made<QToolButton>(form, "SpeedButton1")->text(), QStringLiteral("了解"));
+    EXPECT_TRUE(Made<QLineEdit>(form, "Edit1")->isReadOnly());
+    EXPECT_FALSE(Made<QLineEdit>(form, "Edit1")->hasFrame());
+    for (QLabel* navy : {Made<QLabel>(form, "Label1"), Made<QLabel>(form, "Label2"),
+                         Made<QLabel>(form, "Label5")}) {
         EXPECT_EQ(navy->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_TRUE(navy->autoFillBackground());
     }
@@ -221,7 +213,7 @@ TEST(Form, AboutPanelTexts) {
 TEST(Calendar, FitsItsBoxWithoutCuttingDaysOrTitle) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    TMonthCalendar* calendar = form.MonthCalendar1;
+    TMonthCalendar* calendar = Calendar(form);
     ASSERT_EQ(calendar->size(), QSize(176, 183));
 
     // The title bar: both arrows, the year and the month at their full size,
@@ -270,7 +262,7 @@ TEST(Calendar, FitsItsBoxWithoutCuttingDaysOrTitle) {
 // that does not.
 TEST(Calendar, CirclesTodayOnlyWhereItIsShown) {
     TTestForm form;
-    TMonthCalendar* calendar = form.MonthCalendar1;
+    TMonthCalendar* calendar = Calendar(form);
     const auto redPixels = [calendar] {
         const QImage image = calendar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int count = 0;

@@ -59,8 +59,8 @@ const TTransition Transitions[] = {
 };
 
 void ExpectLayer(TForm1& form, const TLayer& layer) {
-    EXPECT_EQ(form.Built().PMfrt->isChecked(), layer.Front);
-    EXPECT_EQ(form.Built().PMbck->isChecked(), layer.Back);
+    EXPECT_EQ(Made<QAction>(form, "PMfrt")->isChecked(), layer.Front);
+    EXPECT_EQ(Made<QAction>(form, "PMbck")->isChecked(), layer.Back);
     EXPECT_EQ(form.FormStyle(), layer.Style);
     EXPECT_EQ(form.StayBottom(), layer.StayBottom);
 }
@@ -69,7 +69,7 @@ void ExpectLayer(TForm1& form, const TLayer& layer) {
 // settings read at start, in front and behind from the menu.
 void Reach(TTestForm& form, const TLayer& layer) {
     if (layer.Front != layer.Back) {
-        (layer.Front ? form.Built().PMfrt : form.Built().PMbck)->trigger();
+        (layer.Front ? Made<QAction>(form, "PMfrt") : Made<QAction>(form, "PMbck"))->trigger();
     }
 }
 
@@ -88,7 +88,8 @@ TEST(Layering, EveryTransitionOfTheStateTable) {
         const QPoint place = form.pos();
         const WId native = form.winId();
 
-        (t.Item == TItem::Front ? form.Built().PMfrt : form.Built().PMbck)->trigger();
+        (t.Item == TItem::Front ? Made<QAction>(form, "PMfrt") : Made<QAction>(form, "PMbck"))
+            ->trigger();
         ExpectLayer(form, t.To);
 
         // The window manager's hints follow; the window stays where it was,
@@ -130,8 +131,8 @@ TEST(Layering, BothStateStartsInFrontAndGoesBehindAtTheNextActivation) {
 
 TEST(Layering, MenuTriggerDoesNotFlipTheMarkByItself) {
     TTestForm form;
-    form.Built().PMfrt->trigger();
-    form.Built().PMfrt->trigger();
+    Made<QAction>(form, "PMfrt")->trigger();
+    Made<QAction>(form, "PMfrt")->trigger();
     ExpectLayer(form, Normal);
 }
 
@@ -157,27 +158,27 @@ protected:
 TEST(AboutPanel, ShowsTwiceThenHidesAndTheUncoveredAreaIsRepainted) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Built().PMabt->trigger();
-    form.Built().PMabt->trigger();
-    EXPECT_TRUE(form.Built().Panel1->isVisible());
-    EXPECT_EQ(form.Built().Panel1->geometry(), QRect(QPoint(24, 56), QPoint(264, 176)));
-    EXPECT_TRUE(form.Built().Panel1->isAncestorOf(form.childAt(30, 70)));
+    Made<QAction>(form, "PMabt")->trigger();
+    Made<QAction>(form, "PMabt")->trigger();
+    EXPECT_TRUE(Made<TPanel>(form, "Panel1")->isVisible());
+    EXPECT_EQ(Made<TPanel>(form, "Panel1")->geometry(), QRect(QPoint(24, 56), QPoint(264, 176)));
+    EXPECT_TRUE(Made<TPanel>(form, "Panel1")->isAncestorOf(form.childAt(30, 70)));
     QTest::qWait(20);
 
     TPaintLog log(&form);
-    QTest::mouseClick(form.Built().SpeedButton1, Qt::LeftButton);
-    EXPECT_FALSE(form.Built().Panel1->isVisible());
+    QTest::mouseClick(Made<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
+    EXPECT_FALSE(Made<TPanel>(form, "Panel1")->isVisible());
     QTest::qWait(50);
-    EXPECT_TRUE(log.Painted.contains(form.Built().Panel1->geometry()));
+    EXPECT_TRUE(log.Painted.contains(Made<TPanel>(form, "Panel1")->geometry()));
 }
 
 TEST(AboutPanel, CalendarKeepsWorkingWhileItIsShown) {
     TTestForm form;
-    form.Built().PMabt->trigger();
-    const QDate next = form.MonthCalendar1->selectedDate().addDays(1);
-    form.MonthCalendar1->setFocus();
-    QTest::keyClick(form.MonthCalendar1->findChild<QTableView*>(), Qt::Key_Right);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), next);
+    Made<QAction>(form, "PMabt")->trigger();
+    const QDate next = Calendar(form)->selectedDate().addDays(1);
+    Calendar(form)->setFocus();
+    QTest::keyClick(Calendar(form)->findChild<QTableView*>(), Qt::Key_Right);
+    EXPECT_EQ(Calendar(form)->selectedDate(), next);
 }
 
 // --- Mouse -------------------------------------------------------------------
@@ -247,7 +248,7 @@ TEST(Dragging, PressesThatDoNotMoveTheWindow) {
         TTestForm form;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (c.AboutShown) {
-            form.Built().PMabt->trigger();
+            Made<QAction>(form, "PMabt")->trigger();
         }
         DragBy(&form, c.From, c.By);
         EXPECT_EQ(form.pos(), QPoint(300, 150));
@@ -278,7 +279,7 @@ TEST(Quitting, DoubleClicksOnChildrenDoNotQuit) {
         Mouse(&form, QEvent::MouseButtonDblClick, at, form.mapToGlobal(at), Qt::LeftButton,
               Qt::LeftButton);
     }
-    form.Built().PMabt->trigger();
+    Made<QAction>(form, "PMabt")->trigger();
     Mouse(&form, QEvent::MouseButtonDblClick, QPoint(30, 170), form.mapToGlobal(QPoint(30, 170)),
           Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
@@ -288,7 +289,7 @@ TEST(Quitting, DoubleClicksOnChildrenDoNotQuit) {
 TEST(Quitting, QuitItemClosesTheWindow) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Built().PMqit->trigger();
+    Made<QAction>(form, "PMqit")->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.SettingsWritten());
 }
@@ -307,8 +308,8 @@ TEST(Quitting, FailedCloseIsReportedAndKeepsTheWindowOpen) {
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
 
     // The window still works, and the next close tries again.
-    form.Built().PMfrt->trigger();
-    EXPECT_TRUE(form.Built().PMfrt->isChecked());
+    Made<QAction>(form, "PMfrt")->trigger();
+    EXPECT_TRUE(Made<QAction>(form, "PMfrt")->isChecked());
     form.SetSettingsReadOnly(false);
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(form.SettingsWritten());
@@ -378,7 +379,7 @@ TEST(ContextMenu, RightClickOpensTheMenuAtTheMouse) {
         TTestForm form;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (c.AboutShown) {
-            form.Built().PMabt->trigger();
+            Made<QAction>(form, "PMabt")->trigger();
         }
         QWidget* target = form.childAt(c.At);
         if (target == nullptr) {
@@ -387,45 +388,45 @@ TEST(ContextMenu, RightClickOpensTheMenuAtTheMouse) {
         const QPoint global = form.mapToGlobal(c.At);
         QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(&form, c.At), global);
         QApplication::sendEvent(target, &event);
-        EXPECT_TRUE(form.Built().PopupMenu1->isVisible());
-        EXPECT_EQ(form.Built().PopupMenu1->pos(), global);
-        form.Built().PopupMenu1->hide();
+        EXPECT_TRUE(Made<QMenu>(form, "PopupMenu1")->isVisible());
+        EXPECT_EQ(Made<QMenu>(form, "PopupMenu1")->pos(), global);
+        Made<QMenu>(form, "PopupMenu1")->hide();
     }
 }
 
 TEST(ContextMenu, MenuKeyOpensTheMenuAtTheFocusedControl) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* view = form.MonthCalendar1->findChild<QTableView*>();
+    auto* view = Calendar(form)->findChild<QTableView*>();
     view->setFocus();
     QContextMenuEvent onCalendar(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                  view->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(view, &onCalendar);
-    EXPECT_TRUE(form.Built().PopupMenu1->isVisible());
-    EXPECT_EQ(form.Built().PopupMenu1->pos(), form.MonthCalendar1->mapToGlobal(QPoint(0, 0)));
-    form.Built().PopupMenu1->hide();
+    EXPECT_TRUE(Made<QMenu>(form, "PopupMenu1")->isVisible());
+    EXPECT_EQ(Made<QMenu>(form, "PopupMenu1")->pos(), Calendar(form)->mapToGlobal(QPoint(0, 0)));
+    Made<QMenu>(form, "PopupMenu1")->hide();
 
     form.setFocus();
     form.clearFocus();
     QContextMenuEvent onWindow(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                form.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&form, &onWindow);
-    EXPECT_TRUE(form.Built().PopupMenu1->isVisible());
-    EXPECT_EQ(form.Built().PopupMenu1->pos(), form.mapToGlobal(QPoint(0, 0)));
-    form.Built().PopupMenu1->hide();
+    EXPECT_TRUE(Made<QMenu>(form, "PopupMenu1")->isVisible());
+    EXPECT_EQ(Made<QMenu>(form, "PopupMenu1")->pos(), form.mapToGlobal(QPoint(0, 0)));
+    Made<QMenu>(form, "PopupMenu1")->hide();
 }
 
 TEST(ContextMenu, EditBoxKeepsItsOwnMenu) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Built().PMabt->trigger();
+    Made<QAction>(form, "PMabt")->trigger();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            form.Built().Edit1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form.Built().Edit1, &event);
+                            Made<QLineEdit>(form, "Edit1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Made<QLineEdit>(form, "Edit1"), &event);
     QWidget* shown = QApplication::activePopupWidget();
     EXPECT_NE(shown, nullptr);
-    EXPECT_NE(shown, form.Built().PopupMenu1);
-    EXPECT_FALSE(form.Built().PopupMenu1->isVisible());
+    EXPECT_NE(shown, Made<QMenu>(form, "PopupMenu1"));
+    EXPECT_FALSE(Made<QMenu>(form, "PopupMenu1")->isVisible());
     if (shown != nullptr) {
         shown->close();
     }
@@ -440,7 +441,7 @@ TEST(Redraw, CalendarClickRepaintsOnlyTheResultsColumnOnce) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
-    auto* view = form.MonthCalendar1->findChild<QTableView*>();
+    auto* view = Calendar(form)->findChild<QTableView*>();
     const QRect cell = view->visualRect(view->model()->index(3, 3));
 
     struct TCase {

@@ -20,8 +20,8 @@ protected:
 TEST_F(WindowSettings, FirstStartOpensAtTheDefaultPlaceAndCloseCreatesTheFile) {
     TFileForm form(Ini);
     EXPECT_EQ(form.pos(), QPoint(300, 150));
-    EXPECT_FALSE(form.Built().PMfrt->isChecked());
-    EXPECT_FALSE(form.Built().PMbck->isChecked());
+    EXPECT_FALSE(Made<QAction>(form, "PMfrt")->isChecked());
+    EXPECT_FALSE(Made<QAction>(form, "PMbck")->isChecked());
     EXPECT_EQ(form.FormStyle(), fsNormal);
     EXPECT_FALSE(form.StayBottom());
     EXPECT_FALSE(QFile::exists(Ini)) << "nothing is written at start";
@@ -84,11 +84,11 @@ TEST_F(WindowSettings, StartsFromTheFileAndWritesItBack) {
         EXPECT_EQ(form.StayBottom(), c.Behind);
         // The menu is made on first use: the marks are the window's own, and
         // are written back without it.
-        EXPECT_EQ(form.PopupMenu1, nullptr);
+        EXPECT_EQ(Named<QMenu>(form, "PopupMenu1"), nullptr);
         ASSERT_TRUE(form.close());
         EXPECT_EQ(ReadAll(Ini), c.AfterClose);
-        EXPECT_EQ(form.Built().PMfrt->isChecked(), c.Front);
-        EXPECT_EQ(form.Built().PMbck->isChecked(), c.Behind);
+        EXPECT_EQ(Made<QAction>(form, "PMfrt")->isChecked(), c.Front);
+        EXPECT_EQ(Made<QAction>(form, "PMbck")->isChecked(), c.Behind);
     }
 }
 
@@ -96,13 +96,13 @@ TEST_F(WindowSettings, CloseWritesThePlaceAndMarksOfThatMoment) {
     TFileForm form(Ini);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.move(420, 260);
-    form.Built().PMbck->trigger();
+    Made<QAction>(form, "PMbck")->trigger();
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadAll(Ini), "[Options]\nTop=260\nLeft=420\nOnStayTop=0\nOnStayBottom=1\n");
 
     TFileForm again(Ini);
     EXPECT_EQ(again.pos(), QPoint(420, 260));
-    EXPECT_TRUE(again.Built().PMbck->isChecked());
+    EXPECT_TRUE(Made<QAction>(again, "PMbck")->isChecked());
     EXPECT_TRUE(again.StayBottom());
     again.close();
 }
@@ -209,7 +209,7 @@ TEST_F(WindowSettings, RefusedFileIsReportedAtStartAndNeverWritten) {
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.move(30, 40);
-    form.Built().PMfrt->trigger();
+    Made<QAction>(form, "PMfrt")->trigger();
     EXPECT_TRUE(form.close());
     EXPECT_EQ(ReadAll(Ini), utf16);
 }

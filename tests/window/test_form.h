@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include "Controls.h"
+#include "MonthCalendar.h"
 #include "Tidora_u.h"
 
 // The whole content of a file; empty when it cannot be read.
@@ -25,6 +32,21 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// The window's control or menu item of this object name; null while it is
+// not made (the context menu and the about panel are made on first use).
+template <class T = QWidget> T* Named(const TForm1& form, const char* name) {
+    return form.findChild<T*>(QString::fromUtf8(name));
+}
+
+// The same, once the context menu and the about panel are made.
+template <class T = QWidget> T* Made(TForm1& form, const char* name) {
+    return Named<T>(form.Built(), name);
+}
+
+inline TMonthCalendar* Calendar(const TForm1& form) {
+    return Named<TMonthCalendar>(form, "MonthCalendar1");
 }
 
 // A settings file in a scratch folder holding only the two layering marks,

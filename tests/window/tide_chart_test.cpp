@@ -138,8 +138,8 @@ TEST_F(TideChart, ShadingFollowsTheSun) {
 #endif
     const TDrawn drawn = Draw(Kagoshima, Date);
     const TTideChart frame = drawn.Chart();
-    const tides::SunDay& sun = drawn.Day.Sun;
-    ASSERT_EQ(sun.daylight.path, tides::SunPath::Crosses);
+    const sky::SunDay& sun = drawn.Day.Sun;
+    ASSERT_EQ(sun.daylight.path, sky::SunPath::Crosses);
     // A row just under the plot's top edge, clear of the curve and the labels.
     const double y = frame.Plot().top() + 3;
     const struct {
@@ -166,7 +166,7 @@ TEST_F(TideChart, ShadingFollowsTheSun) {
 // their names over the bars' middles; none at midnight sun.
 TEST_F(TideChart, MazumeNamedOverItsHours) {
     const TDrawn drawn = Draw(StationNear(31.6, 130.6), QDate(2026, 3, 20));
-    const tides::SunDay& sun = drawn.Day.Sun;
+    const sky::SunDay& sun = drawn.Day.Sun;
     const std::vector<TMazume> spans = MazumeSpans(sun);
     ASSERT_EQ(spans.size(), 2U);
     EXPECT_EQ(spans[0].Name, QStringLiteral("朝まずめ"));
@@ -512,7 +512,7 @@ TEST(TideChartLabels, BothMazumeNamed) {
                          std::to_string(int(area.width())));
             const TTideChart chart(day, area, QFont(), QStringLiteral("LAT"));
             std::vector<TMazume> spans;
-            for (const tides::SunDay& sun : day.Suns) {
+            for (const sky::SunDay& sun : day.Suns) {
                 const std::vector<TMazume> own = MazumeSpans(sun);
                 spans.insert(spans.end(), own.begin(), own.end());
             }

@@ -12,6 +12,7 @@
 #include "harbour_day.h"
 #include "test_form.h"
 #include "tide_days.h"
+#include "tide_shown.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
     WriteAll(ini, TideSection("Days=7\n"));
     {
         TFileForm form(ini);
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
         TTideWindow* window = form.TideWindow1();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->DayCount(), 7);
         EXPECT_EQ(window->GraphShown()->Midnights.size(), 6U);
-        EXPECT_EQ(window->ShownDay()->Date, QDate(2026, 3, 20));
+        EXPECT_EQ(DayShown(*window)->Date, QDate(2026, 3, 20));
         EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("TideDaysButton"))->text(),
                   QStringLiteral("7日"));
         // The three spans are in the window's menu; 3 days from the date on.
@@ -47,13 +48,13 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
         three->trigger();
         EXPECT_TRUE(three->isChecked());
         const THarbourDay& span = *window->GraphShown();
-        EXPECT_EQ(span.Start, window->ShownDay()->Start);
+        EXPECT_EQ(span.Start, DayShown(*window)->Start);
         EXPECT_EQ(span.Midnights.size(), 2U);
         EXPECT_EQ(span.End - span.Start, 3 * 86400);
         // The texts under the graph stay those of the date.
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 21));
-        EXPECT_EQ(window->ShownDay()->End - window->ShownDay()->Start, 86400);
-        EXPECT_EQ(window->GraphShown()->Start, window->ShownDay()->Start);
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
+        EXPECT_EQ(DayShown(*window)->End - DayShown(*window)->Start, 86400);
+        EXPECT_EQ(window->GraphShown()->Start, DayShown(*window)->Start);
         ASSERT_TRUE(form.close());
     }
     EXPECT_TRUE(ReadAll(ini).contains("\nDays=3")) << ReadAll(ini).toStdString();
@@ -62,7 +63,7 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
         ASSERT_NE(form.TideWindow1(), nullptr);
         EXPECT_EQ(form.TideWindow1()->DayCount(), 3);
         form.TideWindow1()->SetDayCount(1);
-        EXPECT_EQ(form.TideWindow1()->GraphShown(), form.TideWindow1()->ShownDay());
+        EXPECT_EQ(form.TideWindow1()->GraphShown(), DayShown(*form.TideWindow1()));
         ASSERT_TRUE(form.close());
     }
     EXPECT_TRUE(ReadAll(ini).contains("\nDays=1")) << ReadAll(ini).toStdString();

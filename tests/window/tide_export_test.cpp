@@ -31,6 +31,7 @@
 #include "harbour_day.h"
 #include "test_form.h"
 #include "tide_export.h"
+#include "tide_shown.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
         const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-        const THarbourDay& day = *window.ShownDay();
+        const THarbourDay& day = *DayShown(window);
         const auto high = std::find_if(day.Marks.begin(), day.Marks.end(),
                                        [](const TWaterMark& m) { return m.High; });
         ASSERT_NE(high, day.Marks.end());

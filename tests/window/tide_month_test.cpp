@@ -22,6 +22,7 @@
 #include "month_table.h"
 #include "test_form.h"
 #include "tide_page.h"
+#include "tide_shown.h"
 #include "tides_clock.h"
 #include "tidora_tides.h"
 
@@ -149,7 +150,7 @@ TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
     window.SetDate(QDate(2026, 3, 20));
     auto* line = window.findChild<QLabel*>(QStringLiteral("TideMoon"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text(), MoonLine(*window.Station(), *window.ShownDay()));
+    EXPECT_EQ(line->text(), MoonLine(*window.Station(), *DayShown(window)));
     window.show();
     EXPECT_TRUE(line->isVisible());
     window.ShowMonth(true);
@@ -333,8 +334,8 @@ TEST(TideMonthTable, HolidaysOnlyAtTheHarboursOfTheirCountry) {
 
 TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     TTestForm form;
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-    form.Built().PMgrf->trigger();
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -347,7 +348,7 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     EXPECT_EQ(table->rowCount(), 31);
     // The date keys work on with the table shown, and the selection follows.
     QTest::keyClick(&window, Qt::Key_Right);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 21));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 21));
     EXPECT_EQ(table->currentRow(), 20);
     QTest::keyClick(&window, Qt::Key_PageDown);
     EXPECT_EQ(table->rowCount(), 30) << "April";
@@ -357,8 +358,8 @@ TEST(TideMonthTable, ClickedDayShowsItsGraphAndMovesTheCalendar) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       table->visualItemRect(table->item(row, TMonthTable::TideColumn)).center());
     EXPECT_FALSE(window.MonthShown());
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 4, 10));
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 4, 10));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 4, 10));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 4, 10));
 }
 
 // At the window's default size the columns fit the table, 南中 the last of
@@ -391,15 +392,15 @@ TEST(TideMonthTable, ColumnsFitAtTheDefaultSize) {
 // the date on show, and the heading and the calendar with it.
 TEST(TideMonthTable, OtherButtonsSelectNothing) {
     TTestForm form;
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-    form.Built().PMgrf->trigger();
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     window.SetStation(QString::fromUtf8(Harbour(31.6, 130.6).id));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.ShowMonth(true);
     auto* table = window.findChild<TMonthTable*>(QStringLiteral("TideMonthTable"));
     ASSERT_NE(table, nullptr);
-    const QString heading = window.HeadingShown();
+    const QString heading = HeadingShown(window);
     const auto selectedRows = [table] {
         QList<int> rows;
         for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
@@ -415,8 +416,8 @@ TEST(TideMonthTable, OtherButtonsSelectNothing) {
         QTest::mouseRelease(table->viewport(), button, Qt::NoModifier, at);
         EXPECT_EQ(selectedRows(), QList<int>{19});
         EXPECT_TRUE(window.MonthShown());
-        EXPECT_EQ(window.HeadingShown(), heading);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+        EXPECT_EQ(HeadingShown(window), heading);
+        EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     }
 }
 

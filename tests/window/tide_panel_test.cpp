@@ -25,8 +25,9 @@ QImage ExpectedColumn(TForm1& form, QDate date) {
     QImage image(TForm1::ClientWidth, TForm1::ClientHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
+    const TImageList pictures;
     PaintTidePanel(painter, date, LocalNoonLongitude(date), SystemDecimalSeparator(), form.font(),
-                   form.ImageList1);
+                   pictures);
     painter.end();
     return image.copy(TForm1::TidePanelArea);
 }
@@ -39,7 +40,7 @@ TEST(TidePanelInWindow, ShowsTheSelectedDate) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const QDate date : {QDate(2000, 1, 6), QDate(2000, 1, 14), QDate(2000, 1, 21)}) {
-        form.MonthCalendar1->setSelectedDate(date);
+        Calendar(form)->setSelectedDate(date);
         EXPECT_EQ(ShownColumn(form), ExpectedColumn(form, date))
             << date.toString(Qt::ISODate).toStdString();
     }
@@ -50,12 +51,12 @@ TEST(TidePanelInWindow, ShowsTheSelectedDate) {
 TEST(TidePanelInWindow, KeyboardChangeOfDateShowsTheNewDate) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.MonthCalendar1->setSelectedDate(QDate(2000, 1, 20));
-    QWidget* view = form.MonthCalendar1->focusProxy() != nullptr ? form.MonthCalendar1->focusProxy()
-                                                                 : form.MonthCalendar1;
+    Calendar(form)->setSelectedDate(QDate(2000, 1, 20));
+    QWidget* view =
+        Calendar(form)->focusProxy() != nullptr ? Calendar(form)->focusProxy() : Calendar(form);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Right);
-    ASSERT_EQ(form.MonthCalendar1->selectedDate(), QDate(2000, 1, 21));
+    ASSERT_EQ(Calendar(form)->selectedDate(), QDate(2000, 1, 21));
     EXPECT_EQ(ShownColumn(form), ExpectedColumn(form, QDate(2000, 1, 21)));
 }
 
@@ -111,7 +112,7 @@ TEST(TidePanelInWindow, PagingMovesTheSelectionAndTheColumnFollows) {
         SCOPED_TRACE(c.Name);
         TTestForm form;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        TMonthCalendar* calendar = form.MonthCalendar1;
+        TMonthCalendar* calendar = Calendar(form);
         calendar->setSelectedDate(c.From);
         calendar->findChild<QTableView*>()->setFocus();
         QSignalSpy changes(calendar, &QCalendarWidget::selectionChanged);

@@ -11,6 +11,7 @@
 #include "TideWindow.h"
 #include "harbour_day.h"
 #include "test_form.h"
+#include "tide_shown.h"
 #include "tide_stage.h"
 
 namespace {
@@ -73,8 +74,8 @@ TEST(TideStage, EveryInstantOfADayHasOne) {
 class TideCursor : public testing::Test {
 protected:
     void SetUp() override {
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-        form.Built().PMgrf->trigger();
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+        Made<QAction>(form, "PMgrf")->trigger();
         window = form.TideWindow1();
         window->SetStation(
             QString::fromUtf8(tides::nearestStations(31.6, 130.6, 1).front().station->id));
@@ -89,13 +90,13 @@ protected:
 };
 
 TEST_F(TideCursor, HoverAndClickReadTheCurve) {
-    EXPECT_TRUE(window->ReadingShown().isEmpty());
+    EXPECT_TRUE(ReadingShown(*window).isEmpty());
     // The mouse moved over the chart without a button, as a hover sends it.
     const QPointF middle(chart->width() / 2.0, chart->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, middle, chart->mapToGlobal(middle), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
-    const QString hovered = window->ReadingShown();
+    const QString hovered = ReadingShown(*window);
     ASSERT_FALSE(hovered.isEmpty());
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^1[12]:\\d\\d  -?\\d+cm  (満潮|干潮|[上下]げ[1-9]分)$"))
@@ -104,55 +105,55 @@ TEST_F(TideCursor, HoverAndClickReadTheCurve) {
         << hovered.toStdString();
     // A click keeps the reading when the mouse leaves.
     QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, QPoint(chart->width() / 4, 40));
-    const QString clicked = window->ReadingShown();
+    const QString clicked = ReadingShown(*window);
     EXPECT_NE(clicked, hovered);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(chart, &leave);
-    EXPECT_EQ(window->ReadingShown(), clicked);
+    EXPECT_EQ(ReadingShown(*window), clicked);
     // Another date takes the cursor away.
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 21));
-    EXPECT_TRUE(window->ReadingShown().isEmpty());
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
+    EXPECT_TRUE(ReadingShown(*window).isEmpty());
 }
 
 TEST_F(TideCursor, ShiftArrowsMoveTheCursorNotTheDate) {
     const std::int64_t noon =
-        QDateTime(QDate(2026, 3, 20), QTime(12, 0), window->ShownDay()->Zone).toSecsSinceEpoch();
+        QDateTime(QDate(2026, 3, 20), QTime(12, 0), DayShown(*window)->Zone).toSecsSinceEpoch();
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Right, Qt::ShiftModifier}, std::pair{Qt::Key_Period, Qt::NoModifier}}) {
         chart->setFocus();
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 19));
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 19));
+        Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
         QTest::keyClick(chart, key, modifiers); // puts the cursor at 12:00
-        EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:00  ")));
+        EXPECT_TRUE(ReadingShown(*window).startsWith(QStringLiteral("12:00  ")));
         QTest::keyClick(chart, key, modifiers);
         QTest::keyClick(chart, key, modifiers);
-        EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:20  ")))
-            << window->ReadingShown().toStdString();
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
-        EXPECT_EQ(window->ShownDay()->Start + 12 * Hour, noon);
+        EXPECT_TRUE(ReadingShown(*window).startsWith(QStringLiteral("12:20  ")))
+            << ReadingShown(*window).toStdString();
+        EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
+        EXPECT_EQ(DayShown(*window)->Start + 12 * Hour, noon);
     }
     QTest::keyClick(chart, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(chart, Qt::Key_Comma);
-    EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("12:00  ")));
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+    EXPECT_TRUE(ReadingShown(*window).startsWith(QStringLiteral("12:00  ")));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     // The cursor stops at the day's ends.
     for (int i = 0; i < 100; ++i) {
         QTest::keyClick(chart, Qt::Key_Right, Qt::ShiftModifier);
     }
-    EXPECT_TRUE(window->ReadingShown().startsWith(QStringLiteral("00:00  ")))
-        << window->ReadingShown().toStdString();
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
+    EXPECT_TRUE(ReadingShown(*window).startsWith(QStringLiteral("00:00  ")))
+        << ReadingShown(*window).toStdString();
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
     // Plain ← still moves the date.
     QTest::keyClick(chart, Qt::Key_Left);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 19));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 19));
 }
 
 TEST_F(TideCursor, HeadingReadsThePresentOnTodayOnly) {
-    const THarbourDay& day = *window->ShownDay();
+    const THarbourDay& day = *DayShown(*window);
     const std::int64_t at = day.Start + 9 * Hour + 30 * 60;
     window->SetClock([at] { return at; });
     window->SetDate(QDate(2026, 3, 20));
-    const QString heading = window->HeadingShown();
+    const QString heading = HeadingShown(*window);
     EXPECT_TRUE(heading.startsWith(QStringLiteral("2026年3月20日(金)"))) << heading.toStdString();
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("現在 09:30  -?\\d+cm  (満潮|干潮|[上下]げ[1-9]分)$"))
@@ -160,7 +161,7 @@ TEST_F(TideCursor, HeadingReadsThePresentOnTodayOnly) {
             .hasMatch())
         << heading.toStdString();
     window->SetDate(QDate(2026, 3, 21));
-    EXPECT_FALSE(window->HeadingShown().contains(QStringLiteral("現在")));
+    EXPECT_FALSE(HeadingShown(*window).contains(QStringLiteral("現在")));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "MonthCalendar.h"
 #include "TideWindow.h"
 #include "test_form.h"
+#include "tide_shown.h"
 
 namespace {
 
@@ -49,18 +50,18 @@ TEST_F(TideWindowKeys, ArrowsWorkAsSoonAsTheWindowOpens) {
         WriteAll(Ini, TideSection(fromFile));
         TFileForm form(Ini);
         if (!fromFile) {
-            form.Built().PMgrf->trigger();
+            Made<QAction>(form, "PMgrf")->trigger();
         }
         TTideWindow* window = form.TideWindow1();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        const QDate start = form.MonthCalendar1->selectedDate();
+        const QDate start = Calendar(form)->selectedDate();
         Press(Qt::Key_Left);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), start.addDays(-1));
+        EXPECT_EQ(Calendar(form)->selectedDate(), start.addDays(-1));
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), start.addDays(1));
-        EXPECT_EQ(window->ShownDay()->Date, start.addDays(1));
+        EXPECT_EQ(Calendar(form)->selectedDate(), start.addDays(1));
+        EXPECT_EQ(DayShown(*window)->Date, start.addDays(1));
         ASSERT_TRUE(form.close());
     }
 }
@@ -86,23 +87,23 @@ TEST_F(TideWindowKeys, DateKeysMoveTheCalendar) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        form.MonthCalendar1->setSelectedDate(c.From);
+        Calendar(form)->setSelectedDate(c.From);
         Press(c.Key);
-        const QDate expected = c.To.isValid() ? c.To : form.MonthCalendar1->Today();
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), expected);
-        EXPECT_EQ(window.ShownDay()->Date, expected);
+        const QDate expected = c.To.isValid() ? c.To : Calendar(form)->Today();
+        EXPECT_EQ(Calendar(form)->selectedDate(), expected);
+        EXPECT_EQ(DayShown(window)->Date, expected);
     }
 
     // In the search field the keys are the field's: they move its cursor.
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
     search->setFocus();
     QTest::keyClicks(search, QStringLiteral("kago"));
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 6, 10));
+    Calendar(form)->setSelectedDate(QDate(2026, 6, 10));
     for (const int key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_Right}) {
         Press(key);
     }
     EXPECT_EQ(search->cursorPosition(), 1);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 6, 10));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 6, 10));
 }
 
 // Ctrl+W, Esc and the context menu's 閉じる close the tide window and leave
@@ -112,7 +113,7 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
     TFileForm form(Ini);
     TTideWindow& window = *form.TideWindow1();
     const auto reopen = [&form, &window] {
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         return QTest::qWaitForWindowActive(&window);
     };
     ASSERT_TRUE(reopen());
@@ -127,7 +128,7 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
     Press(Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible()) << "the first Esc leaves the search";
     EXPECT_TRUE(search->text().isEmpty());
-    EXPECT_NE(window.ShownDay(), nullptr);
+    EXPECT_NE(DayShown(window), nullptr);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "the second Esc closes";
 
@@ -186,7 +187,7 @@ TEST_F(TideWindowKeys, TheHarbourListClosesWithTheSearchAndTheWindow) {
     const std::string kagoshima(window.Station()->id);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
         search->setFocus();
@@ -265,11 +266,11 @@ TEST_F(TideWindowKeys, PrintSaveAndCopyWorkFromTheSearchField) {
         Press(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kag"));
 
-        const QDate date = form.MonthCalendar1->selectedDate();
+        const QDate date = Calendar(form)->selectedDate();
         for (const int key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Home}) {
             Press(key);
         }
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), date);
+        EXPECT_EQ(Calendar(form)->selectedDate(), date);
         search->clear();
     }
 }

@@ -22,6 +22,7 @@
 #include "harbour_texts.h"
 #include "station_search.h"
 #include "test_form.h"
+#include "tide_shown.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(TideWindowInForm, MenuItemOpensTheWindow) {
     TTestForm form;
     EXPECT_EQ(form.TideWindow1(), nullptr) << "made on first use only";
 
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow* window = form.TideWindow1();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -62,26 +63,26 @@ TEST_F(TideWindowInForm, MenuItemOpensTheWindow) {
     EXPECT_EQ(window->size(), QSize(640, 360));
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     // A second choice raises the same window.
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     EXPECT_EQ(form.TideWindow1(), window);
 }
 
 TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     TTestForm form;
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
-    form.Built().PMgrf->trigger();
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     ChooseFirstMatch(window, QStringLiteral("31.6, 130.6"));
     ASSERT_NE(window.Station(), nullptr);
     EXPECT_EQ(window.Station()->id, Kagoshima().id) << "the nearest comes first";
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("潮位 — ") + QString::fromUtf8(Kagoshima().name));
-    EXPECT_TRUE(window.HeadingShown().startsWith(QStringLiteral("2026年3月20日(金)")))
-        << window.HeadingShown().toStdString();
+    EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月20日(金)")))
+        << HeadingShown(window).toStdString();
 
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 21));
-    EXPECT_TRUE(window.HeadingShown().startsWith(QStringLiteral("2026年3月21日(土)")));
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 3, 21));
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 21));
+    EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月21日(土)")));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 3, 21));
 
     // ← and → in the active tide window move the calendar, which the window
     // follows.
@@ -89,10 +90,10 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     auto* chart = window.findChild<QWidget*>(QStringLiteral("TideChart"));
     QTest::keyClick(chart, Qt::Key_Left);
     QTest::keyClick(chart, Qt::Key_Left);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 19));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 19));
     QTest::keyClick(chart, Qt::Key_Right);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2026, 3, 20));
-    EXPECT_EQ(window.ShownDay()->Date, QDate(2026, 3, 20));
+    EXPECT_EQ(Calendar(form)->selectedDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(DayShown(window)->Date, QDate(2026, 3, 20));
 }
 
 TEST_F(TideWindowInForm, SearchByNameAndPlace) {
@@ -154,7 +155,7 @@ TEST_F(TideWindowInForm, SearchByNameAndPlace) {
 // highlighted entry, and ↓ moves the highlight.
 TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
@@ -190,7 +191,7 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
 // A search that finds nothing leaves the harbour on show, and its graph.
 TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ChooseFirstMatch(window, QStringLiteral("31.6, 130.6"));
@@ -203,7 +204,7 @@ TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     QTest::keyClicks(search, QStringLiteral("no such harbour"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(window.Station(), &Kagoshima());
-    EXPECT_NE(window.ShownDay(), nullptr);
+    EXPECT_NE(DayShown(window), nullptr);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("潮位 — ") + QString::fromStdString(std::string(Kagoshima().name)));
@@ -213,7 +214,7 @@ TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
 // colour apart from the list's background.
 TEST_F(TideWindowInForm, CompletionListIsLegible) {
     TTestForm form;
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     TTideWindow& window = *form.TideWindow1();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
@@ -244,14 +245,14 @@ TEST_F(TideWindowInForm, CompletionListIsLegible) {
 TEST_F(TideWindowInForm, TideSectionAbsentUntilAHarbourIsChosen) {
     {
         TFileForm form(Ini);
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         ASSERT_TRUE(form.close());
     }
     EXPECT_EQ(ReadAll(Ini), "[Options]\nTop=150\nLeft=300\nOnStayTop=0\nOnStayBottom=0\n");
 
     {
         TFileForm form(Ini);
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         TTideWindow& window = *form.TideWindow1();
         ChooseFirstMatch(window, QStringLiteral("31.6, 130.6"));
         window.move(120, 90);
@@ -290,7 +291,7 @@ TEST_F(TideWindowInForm, TideSectionKeptAndReopened) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->size(), QSize(600, 300));
     ASSERT_NE(window->Station(), nullptr);
-    EXPECT_EQ(window->ShownDay()->Date, form.MonthCalendar1->selectedDate());
+    EXPECT_EQ(DayShown(*window)->Date, Calendar(form)->selectedDate());
 }
 
 TEST_F(TideWindowInForm, UnknownStationIsReportedAndKept) {
@@ -300,12 +301,12 @@ TEST_F(TideWindowInForm, UnknownStationIsReportedAndKept) {
         TTideWindow* window = form.TideWindow1();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Station(), nullptr);
-        EXPECT_EQ(window->ShownDay(), nullptr);
+        EXPECT_EQ(DayShown(*window), nullptr);
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->isVisible() && label->text().contains(QStringLiteral("gone/0000"));
         })) << "the window says which harbour is missing";
-        form.MonthCalendar1->setSelectedDate(QDate(2026, 1, 2));
+        Calendar(form)->setSelectedDate(QDate(2026, 1, 2));
         ASSERT_TRUE(form.close());
     }
     EXPECT_TRUE(ReadAll(Ini).contains("[Tide]\nStation=gone/0000\n"));
@@ -358,7 +359,7 @@ TEST_F(TideWindowInForm, FavouritesSurviveARestartInTheirOrder) {
     const QString down = QStringLiteral("下へ(&D)");
     {
         TFileForm form(Ini);
-        form.Built().PMgrf->trigger();
+        Made<QAction>(form, "PMgrf")->trigger();
         TTideWindow& window = *form.TideWindow1();
         EXPECT_EQ(FavouritesMenu(window),
                   QStringList({"-" + add, "-" + remove, "-" + up, "-" + down}))
@@ -375,7 +376,7 @@ TEST_F(TideWindowInForm, FavouritesSurviveARestartInTheirOrder) {
         TakeFavourite(window, up);
         EXPECT_EQ(window.Favourites(),
                   QStringList({QString::fromUtf8(tokyo->id), QString::fromUtf8(KagoshimaId())}));
-        EXPECT_EQ(form.Built().PopupMenu1->actions().at(2), form.Built().PMfav)
+        EXPECT_EQ(Made<QMenu>(form, "PopupMenu1")->actions().at(2), Made<QAction>(form, "PMfav"))
             << "the widget's menu lists the favourites under the tide graph";
         // Choosing one from the list shows it and makes it the harbour kept.
         TakeFavourite(window, Label(Kagoshima()));
@@ -389,8 +390,8 @@ TEST_F(TideWindowInForm, FavouritesSurviveARestartInTheirOrder) {
         << ReadAll(Ini).toStdString();
 
     TFileForm form(Ini);
-    ASSERT_EQ(form.Built().PopupMenu1->actions().at(2), form.Built().PMfav);
-    QMenu* favourites = form.Built().PMfav->menu();
+    ASSERT_EQ(Made<QMenu>(form, "PopupMenu1")->actions().at(2), Made<QAction>(form, "PMfav"));
+    QMenu* favourites = Made<QAction>(form, "PMfav")->menu();
     emit favourites->aboutToShow();
     const QList<QAction*> listed = favourites->actions();
     ASSERT_EQ(listed.size(), 2);
@@ -407,8 +408,8 @@ TEST_F(TideWindowInForm, FavouritesSurviveARestartInTheirOrder) {
     TakeFavourite(window, Label(Kagoshima()));
     TakeFavourite(window, remove);
     EXPECT_TRUE(window.Favourites().isEmpty());
-    EXPECT_FALSE(form.Built().PopupMenu1->actions().contains(form.Built().PMfav));
-    EXPECT_EQ(form.Built().PopupMenu1->actions().size(), 5);
+    EXPECT_FALSE(Made<QMenu>(form, "PopupMenu1")->actions().contains(Made<QAction>(form, "PMfav")));
+    EXPECT_EQ(Made<QMenu>(form, "PopupMenu1")->actions().size(), 5);
     ASSERT_TRUE(form.close());
     EXPECT_TRUE(ReadAll(Ini).contains("\nFavourites=\n")) << "the emptied list is kept so";
 }
@@ -421,7 +422,7 @@ TEST_F(TideWindowInForm, UnknownAndRepeatedFavouritesAreLeftOut) {
     WriteAll(Ini, "[Tide]\nStation=gone/0000\nOpen=0\nFavourites=gone/1," + kagoshima +
                       ",gone/0000," + kagoshima + "\n");
     TFileForm form(Ini);
-    QMenu* favourites = form.Built().PMfav->menu();
+    QMenu* favourites = Made<QAction>(form, "PMfav")->menu();
     emit favourites->aboutToShow();
     ASSERT_EQ(favourites->actions().size(), 1);
     EXPECT_EQ(favourites->actions()[0]->text(), Label(Kagoshima()));
@@ -439,7 +440,7 @@ TEST_F(TideWindowInForm, UnknownAndRepeatedFavouritesAreLeftOut) {
 TEST_F(TideWindowInForm, HoverHintOnTheResultsColumn) {
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.MonthCalendar1->setSelectedDate(QDate(2026, 3, 20));
+    Calendar(form)->setSelectedDate(QDate(2026, 3, 20));
     const QImage before = form.grab(TForm1::TidePanelArea).toImage();
     const QPoint column = TForm1::TidePanelArea.center();
     const auto hover = [&form](QPoint at) {
@@ -451,7 +452,7 @@ TEST_F(TideWindowInForm, HoverHintOnTheResultsColumn) {
     EXPECT_EQ(hover(column), QStringLiteral("右クリックして「潮位グラフ(G)」を選ぶと、"
                                             "港の潮位グラフが開きます。"));
 
-    form.Built().PMgrf->trigger();
+    Made<QAction>(form, "PMgrf")->trigger();
     ChooseFirstMatch(*form.TideWindow1(), QStringLiteral("31.6, 130.6"));
     form.TideWindow1()->hide();
     const THarbourDay day =
@@ -555,11 +556,11 @@ TEST(TideWindowNow, WakesOnceAMinuteAndMovesOnAtMidnight) {
     // The next day: woken once, when it begins.
     window.SetDate(date.addDays(1));
     ASSERT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), (window.ShownDay()->Start - now) * 1000);
+    EXPECT_EQ(timer->interval(), (DayShown(window)->Start - now) * 1000);
 
     // Shown at 23:59:30, the day ends at the next wake: on to the next day.
     window.SetDate(date);
-    now = window.ShownDay()->End - 30;
+    now = DayShown(window)->End - 30;
     window.SetDate(date);
     EXPECT_EQ(timer->interval(), 30000);
     now += 30;

@@ -20,14 +20,18 @@
 // shipped that would predict a flat line. The layout (all numbers
 // little-endian) is read by tides/station_data.cpp:
 //
-//   "TIDS" u32 version (3)
+//   "TIDS" u32 version (4)
 //   u32 size, strings: UTF-8, each ended by a NUL byte; offset 0 is ""
 //   u16 count, u32 string offset per constituent name
 //   u32 count, per station (sorted by id):
 //     u32 string offsets: id, name, locality, region, country, zone,
 //         datum name, licence, attribution, local name, reading
 //     f64 latitude, longitude; f32 datum depth below mean sea level (m)
-//     u8 flags: 1 not listed
+//     u8 flags: 1 not listed, 2 nodal corrections followed day by day
+//         (else held through the year), 4 the moon rises and sets with its
+//         centre on the horizon (else its upper limb)
+//     u16 smallest pair listed (micrometres): the tables leave out a high
+//         and a low water less than this apart in height; 0 lists all
 //     u8 kind: 0 reference, 1 subordinate
 //     reference:   u16 count of constituents, u32 index of the first
 //                  in the constants below
@@ -213,6 +217,19 @@ function datum(s) {
   return ["MSL", 0];
 }
 
+// The facts that set how a station is predicted and what its day shows.
+// NOAA's constants are made for its yearly nodal convention; JMA's tables are
+// predicted with it, and its stations' constants were analysed so. The other
+// sources' constants follow the moon's node day by day.
+const yearlyNodal = (s) => s.id.startsWith("noaa/") || s.id.startsWith("jma/");
+// JMA's tables leave out high and low waters less than some 6.5 mm apart
+// (measured against its 2026 tables at all its stations: the rule that
+// matches the most of their entries).
+const smallestPairMicrometres = (s) => (s.id.startsWith("jma/") ? 6500 : 0);
+// Japanese almanacs follow NAOJ's definition of moonrise and moonset (the
+// moon's centre on the horizon), the others USNO's (its upper limb).
+const moonCentre = (s) => s.country_code === "JP";
+
 let subordinates = 0;
 // The constants lie after all the stations, so that reading the stations
 // touches none of them.
@@ -227,7 +244,10 @@ for (const s of kept) {
   f64(s.latitude);
   f64(s.longitude);
   f32(depth);
-  u8(unlisted.has(s.id) ? 1 : 0);
+  const nodalOf = s.type === "subordinate" ? kept[indexById.get(s.offsets.reference)] : s;
+  u8((unlisted.has(s.id) ? 1 : 0) | (nodalOf && !yearlyNodal(nodalOf) ? 2 : 0) |
+    (moonCentre(s) ? 4 : 0));
+  u16(smallestPairMicrometres(s));
   if (s.type === "subordinate") {
     const o = s.offsets;
     const ref = indexById.get(o.reference);
@@ -262,7 +282,7 @@ const body = Buffer.concat(chunks);
 
 const head = [];
 const magic = Buffer.from("TIDS", "ascii");
-const version = Buffer.alloc(4); version.writeUInt32LE(3);
+const version = Buffer.alloc(4); version.writeUInt32LE(4);
 head.push(magic, version);
 for (const n of names.keys()) str(n);
 const stringTable = Buffer.concat(stringChunks);

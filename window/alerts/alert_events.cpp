@@ -42,7 +42,7 @@ void AddHarbour(std::vector<TAlertEvent>& events, const TStationMatch& match, bo
                 events.push_back(event);
             }
         }
-        const std::vector<TMazume> spans = MazumeSpans(tides::sunDay(
+        const std::vector<TMazume> spans = MazumeSpans(sky::sunDay(
             date.year(), date.month(), date.day(), station.latitude, station.longitude));
         // Both or neither: the morning's first.
         for (std::size_t i = 0; i < spans.size(); ++i) {

@@ -5,11 +5,11 @@
 #include "alert_events.h"
 #include "desktop_notifier.h"
 
-std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath,
+std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath, TAlertSettings settings,
                                               std::function<QString()> shown,
                                               std::function<QStringList()> favourites) {
     auto scheduler = std::make_unique<TAlertScheduler>(
-        iniPath,
+        iniPath, std::move(settings),
         [shown = std::move(shown), favourites = std::move(favourites)](std::int64_t from,
                                                                        std::int64_t to) {
             return HarbourEvents(shown(), favourites(), from, to);

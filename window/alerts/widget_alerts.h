@@ -11,8 +11,9 @@
 
 #include "alert_scheduler.h"
 
+// `settings` are the alerts of the file at `iniPath` as read at start.
 // `shown` and `favourites` are asked at each look: the harbours as they are
 // then.
-std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath,
+std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath, TAlertSettings settings,
                                               std::function<QString()> shown,
                                               std::function<QStringList()> favourites);

@@ -52,23 +52,33 @@ QString SettingsFilePath() {
 }
 
 std::optional<QString> SettingsRefusal(const QString& iniPath) {
-    const std::optional<TProfileRefusal> refusal = TIniFile(iniPath).Refusal();
-    if (!refusal) {
+    return SettingsRefusal(iniPath, ReadProfileFile(iniPath));
+}
+
+std::optional<QString> SettingsRefusal(const QString& iniPath, const TProfileFile& file) {
+    if (!file.Refusal) {
         return std::nullopt;
     }
-    return iniPath + QStringLiteral(" を使えません (") + RefusalReason(*refusal) +
+    return iniPath + QStringLiteral(" を使えません (") + RefusalReason(*file.Refusal) +
            QStringLiteral(")。既定の設定で始め、このファイルには書き込みません");
 }
 
 TSettings ReadSettings(const QString& iniPath) {
-    const TIniFile ini(iniPath);
+    return ReadSettings(ReadProfileFile(iniPath));
+}
+
+TSettings ReadSettings(const TProfileFile& file) {
+    const std::string section = Section.toStdString();
+    const auto integer = [&file, &section](const char* key, std::int32_t defaultValue) {
+        return ParseProfileInteger(ProfileTextValue(file.Text, section, key, ProfileValueMaxLength))
+            .value_or(defaultValue);
+    };
     const TSettings defaults;
     TSettings settings;
-    settings.Top = ini.ReadInteger(Section, QStringLiteral("Top"), defaults.Top);
-    settings.Left = ini.ReadInteger(Section, QStringLiteral("Left"), defaults.Left);
-    settings.OnStayTop = ini.ReadBool(Section, QStringLiteral("OnStayTop"), defaults.OnStayTop);
-    settings.OnStayBottom =
-        ini.ReadBool(Section, QStringLiteral("OnStayBottom"), defaults.OnStayBottom);
+    settings.Top = integer("Top", defaults.Top);
+    settings.Left = integer("Left", defaults.Left);
+    settings.OnStayTop = integer("OnStayTop", defaults.OnStayTop ? 1 : 0) != 0;
+    settings.OnStayBottom = integer("OnStayBottom", defaults.OnStayBottom ? 1 : 0) != 0;
     return settings;
 }
 

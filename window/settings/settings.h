@@ -44,10 +44,14 @@ QString SettingsFilePath();
 // defaults are used and the file will not be written. nullopt when the file
 // is usable or missing.
 std::optional<QString> SettingsRefusal(const QString& iniPath);
+// The same for the file at `iniPath` as already read.
+std::optional<QString> SettingsRefusal(const QString& iniPath, const TProfileFile& file);
 
 // Reads Top, Left, OnStayTop and OnStayBottom, in this order. Never fails: a
 // missing, unreadable or refused file gives the defaults.
 TSettings ReadSettings(const QString& iniPath);
+// The same from the file as already read.
+TSettings ReadSettings(const TProfileFile& file);
 
 // Top, Left, OnStayTop and OnStayBottom in section "Options", in this order.
 // Other sections written with them go into the same batch.

@@ -107,6 +107,21 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     text.setHintingPreference(QFont::PreferNoHinting);
     setFont(text);
 
+    BuildSearch();
+    BuildFavourites();
+    QWidget* chooser = BuildChooser();
+    QWidget* dayView = BuildDayView();
+    BuildNowTimer();
+    BuildLayout(chooser, dayView);
+    FitTexts();
+
+    ShowChooser(QStringLiteral("港を選んでください。名前の一部を入れると候補が出ます。"));
+    BuildKeys();
+}
+
+// The search field: names as they are typed (the completer, made on first
+// use), or names and positions listed with Enter.
+void TTideWindow::BuildSearch() {
     Search = new QLineEdit(this);
     Search->setObjectName(QStringLiteral("TideSearch"));
     Search->setPlaceholderText(QStringLiteral("港を検索: 名前 / 緯度, 経度"));
@@ -117,9 +132,10 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Search->setMinimumWidth(230);
     Search->installEventFilter(this);
     connect(Search, &QLineEdit::returnPressed, this, &TTideWindow::ShowMatches);
+}
 
-    BuildFavourites();
-
+// The chooser: a note above the list of harbours found.
+QWidget* TTideWindow::BuildChooser() {
     Note = new QLabel(this);
     Note->setWordWrap(true);
     // Like the heading, the note never holds the window wider: it can quote
@@ -134,7 +150,12 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     chooserLayout->setContentsMargins(0, 0, 0, 0);
     chooserLayout->addWidget(Note);
     chooserLayout->addWidget(Matches, 1);
+    return chooser;
+}
 
+// The harbour's day: the graph or the month table, the waters with the
+// buttons of the views, the sun, the moon and the data's source.
+QWidget* TTideWindow::BuildDayView() {
     Heading = new QLabel(this);
     Heading->setObjectName(QStringLiteral("TideHeading"));
     // Texts never hold the window wider than the user makes it; FitTexts
@@ -170,6 +191,18 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     dayLayout->setSpacing(2);
     Views = new QStackedWidget(this);
     Views->addWidget(Chart);
+    QLayout* bar = BuildViewButtons();
+    dayLayout->addWidget(Views, 1);
+    dayLayout->addLayout(bar);
+    dayLayout->addWidget(Sun);
+    dayLayout->addWidget(Moon);
+    dayLayout->addWidget(Foot);
+    return dayView;
+}
+
+// The month table's toggle and the graph's day count, right of the day's
+// waters.
+QLayout* TTideWindow::BuildViewButtons() {
     MonthAction = new QAction(QStringLiteral("月の表(&M)"), this);
     MonthAction->setObjectName(QStringLiteral("TideMonthAction"));
     MonthAction->setCheckable(true);
@@ -205,19 +238,20 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addStretch(); // holds the buttons right while the waters are hidden
     bar->addWidget(DaysButton, 0, Qt::AlignBottom);
     bar->addWidget(monthButton, 0, Qt::AlignBottom);
-    dayLayout->addWidget(Views, 1);
-    dayLayout->addLayout(bar);
-    dayLayout->addWidget(Sun);
-    dayLayout->addWidget(Moon);
-    dayLayout->addWidget(Foot);
+    return bar;
+}
 
+void TTideWindow::BuildNowTimer() {
     Clock = [] { return QDateTime::currentSecsSinceEpoch(); };
     NowTimer = new QTimer(this);
     NowTimer->setObjectName(QStringLiteral("TideNowTimer"));
     NowTimer->setSingleShot(true);
     NowTimer->setTimerType(Qt::CoarseTimer);
     connect(NowTimer, &QTimer::timeout, this, &TTideWindow::NowPassed);
+}
 
+// The chooser and the day as pages below the top row.
+void TTideWindow::BuildLayout(QWidget* chooser, QWidget* dayView) {
     Pages = new QStackedWidget(this);
     Pages->addWidget(chooser);
     Pages->addWidget(dayView);
@@ -237,10 +271,6 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setSpacing(4);
     layout->addLayout(top);
     layout->addWidget(Pages, 1);
-    FitTexts();
-
-    ShowChooser(QStringLiteral("港を選んでください。名前の一部を入れると候補が出ます。"));
-    BuildKeys();
 }
 
 TTideWindow::~TTideWindow() = default;
@@ -338,14 +368,6 @@ void TTideWindow::MonthRowClicked(int row) {
     ShowMonth(false);
     SetDate(date);
     emit DateRequested(date);
-}
-
-QString TTideWindow::ReadingShown() const {
-    return Chart->Reading();
-}
-
-QString TTideWindow::HeadingShown() const {
-    return Heading->text();
 }
 
 void TTideWindow::Refresh() {

@@ -18,6 +18,7 @@
 class QCompleter;
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -60,12 +61,6 @@ public:
 
     void SetDate(QDate date);
     QDate Date() const { return Day ? Day->Date : Pending; }
-    // The day on show, null while no harbour is shown.
-    const THarbourDay* ShownDay() const { return Day.get(); }
-
-    QString HeadingShown() const;
-    // The curve's reading at the chart's cursor, empty while it has none.
-    QString ReadingShown() const;
     // How many days the graph shows side by side, from the date on: 1, 3
     // or 7 (another count reads as 1).
     void SetDayCount(int count);
@@ -114,6 +109,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildSearch();
+    QWidget* BuildChooser();
+    QWidget* BuildDayView();
+    QLayout* BuildViewButtons();
+    void BuildNowTimer();
+    void BuildLayout(QWidget* chooser, QWidget* dayView);
     void BuildKeys();
     void EnableDateKeys();
     void Escape();

@@ -185,7 +185,7 @@ THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predic
     ReadClock(day);
     ReadTurns(day, predictor);
     day.Sun =
-        tides::sunDay(date.year(), date.month(), date.day(), station.latitude, station.longitude);
+        sky::sunDay(date.year(), date.month(), date.day(), station.latitude, station.longitude);
     day.Suns = {day.Sun};
     return day;
 }
@@ -226,11 +226,11 @@ QString LowWaterLine(const THarbourDay& day) {
 
 QString SunLine(const THarbourDay& day) {
     switch (day.Sun.daylight.path) {
-    case tides::SunPath::AlwaysAbove:
+    case sky::SunPath::AlwaysAbove:
         return QStringLiteral("白夜 (日没なし)");
-    case tides::SunPath::AlwaysBelow:
+    case sky::SunPath::AlwaysBelow:
         return QStringLiteral("極夜 (日の出なし)");
-    case tides::SunPath::Crosses:
+    case sky::SunPath::Crosses:
         break;
     }
     return QStringLiteral("日の出 %1  日の入 %2")

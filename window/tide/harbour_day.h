@@ -65,11 +65,11 @@ struct THarbourDay {
     std::vector<TClockChange> Changes; // in (Start, End)
     TTideRange DaySpan;                // of the samples
     std::shared_future<TTideRange> HarbourSpan;
-    tides::SunDay Sun; // of Date
+    sky::SunDay Sun; // of Date
     // For a span of several days: the local 00:00 of each day after the
     // first, and every day's sun, Sun first.
     std::vector<std::int64_t> Midnights;
-    std::vector<tides::SunDay> Suns;
+    std::vector<sky::SunDay> Suns;
 
     // The heights the day is drawn on: the harbour's range, widened to hold
     // this day's curve should it ever reach beyond. Waits for the harbour's

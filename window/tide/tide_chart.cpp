@@ -18,8 +18,8 @@
 
 namespace {
 
-std::vector<tides::SunDay> DaySuns(const THarbourDay& day) {
-    return day.Suns.empty() ? std::vector<tides::SunDay>{day.Sun} : day.Suns;
+std::vector<sky::SunDay> DaySuns(const THarbourDay& day) {
+    return day.Suns.empty() ? std::vector<sky::SunDay>{day.Sun} : day.Suns;
 }
 
 constexpr double TickLength = 6;
@@ -40,7 +40,7 @@ void Shade(QPainter& painter, const TTideChart& chart, std::int64_t from, std::i
 // Each day's sun: night outside the civil twilight, twilight between it and
 // the sunrise or sunset, daylight between them.
 void PaintSky(QPainter& painter, const TTideChart& chart, const THarbourDay& day) {
-    const std::vector<tides::SunDay> suns = DaySuns(day);
+    const std::vector<sky::SunDay> suns = DaySuns(day);
     for (std::size_t i = 0; i < suns.size(); ++i) {
         const std::int64_t from = i == 0 ? day.Start : day.Midnights[i - 1];
         const std::int64_t to = i + 1 < suns.size() ? day.Midnights[i] : day.End;
@@ -48,19 +48,19 @@ void PaintSky(QPainter& painter, const TTideChart& chart, const THarbourDay& day
         const QRectF plot = chart.Plot();
         painter.setClipRect(
             QRectF(QPointF(chart.X(from), plot.top()), QPointF(chart.X(to), plot.bottom())));
-        const tides::SunCrossing& civil = suns[i].civil;
-        const tides::SunCrossing& light = suns[i].daylight;
+        const sky::SunCrossing& civil = suns[i].civil;
+        const sky::SunCrossing& light = suns[i].daylight;
         const std::int64_t before = from - 86400;
         const std::int64_t after = to + 86400;
         Shade(painter, chart, before, after,
-              civil.path == tides::SunPath::AlwaysBelow ? TideNightColor : TideTwilightColor);
-        if (civil.path == tides::SunPath::Crosses) {
+              civil.path == sky::SunPath::AlwaysBelow ? TideNightColor : TideTwilightColor);
+        if (civil.path == sky::SunPath::Crosses) {
             Shade(painter, chart, before, civil.rise, TideNightColor);
             Shade(painter, chart, civil.set, after, TideNightColor);
         }
-        if (light.path == tides::SunPath::AlwaysAbove) {
+        if (light.path == sky::SunPath::AlwaysAbove) {
             Shade(painter, chart, before, after, TideDayColor);
-        } else if (light.path == tides::SunPath::Crosses) {
+        } else if (light.path == sky::SunPath::Crosses) {
             Shade(painter, chart, light.rise, light.set, TideDayColor);
         }
         painter.restore();
@@ -137,7 +137,7 @@ int HeightStep(double pixelsPerCm, double lineHeight) {
 // The まずめ of every day of a span.
 std::vector<TMazume> AllMazume(const THarbourDay& day) {
     std::vector<TMazume> all;
-    for (const tides::SunDay& sun : DaySuns(day)) {
+    for (const sky::SunDay& sun : DaySuns(day)) {
         const std::vector<TMazume> spans = MazumeSpans(sun);
         all.insert(all.end(), spans.begin(), spans.end());
     }
@@ -160,7 +160,7 @@ QString MazumeLegendText() {
     return QStringLiteral("橙の帯: 朝まずめ・夕まずめ");
 }
 
-std::vector<TMazume> MazumeSpans(const tides::SunDay& sun) {
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun) {
     const std::optional<TMazumeTimes> times = MazumeTimes(sun);
     if (!times) {
         return {};

@@ -39,7 +39,7 @@ struct TMazume {
     std::int64_t From;
     std::int64_t To;
 };
-std::vector<TMazume> MazumeSpans(const tides::SunDay& sun);
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun);
 // What the caption line says of the bars when some まずめ is not named over
 // its own.
 QString MazumeLegendText();

@@ -64,7 +64,11 @@ QStringList FavouriteIds(const QString& value) {
 } // namespace
 
 TTideSettings ReadTideSettings(const QString& iniPath) {
-    const std::string text = ReadProfileFile(iniPath).Text;
+    return ReadTideSettings(ReadProfileFile(iniPath));
+}
+
+TTideSettings ReadTideSettings(const TProfileFile& file) {
+    const std::string& text = file.Text;
     const auto value = [&text](const char* key) {
         return ProfileTextValue(text, Section, key, ValueMaxLength);
     };

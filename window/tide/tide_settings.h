@@ -47,6 +47,8 @@ struct TTideSettings {
 // kept here (reading the data is left to the tide window's first use); the window and the menu
 // leave them out.
 TTideSettings ReadTideSettings(const QString& iniPath);
+// The same from the file as already read.
+TTideSettings ReadTideSettings(const TProfileFile& file);
 
 // Adds the keys to the batch of the settings file's one replacement when a
 // station is set, nothing otherwise; Left and Top only when the place is

@@ -2,13 +2,15 @@
 // calculator's equations for the sun's declination and the equation of time.
 //
 // Pure computation on the standard library: no time zones. Times are
-// instants in seconds since 1970-01-01 00:00 UTC; the caller shows them in
-// whatever zone it needs.
+// instants in seconds since 1970-01-01 00:00 UTC, the count a harbour's
+// clock and its tide graph work in (unlike the moon's events, which its
+// callers only show, the sun's are shaded and compared with the hours of a
+// day); the caller shows them in whatever zone it needs.
 #pragma once
 
 #include <cstdint>
 
-namespace tides {
+namespace sky {
 
 // How the sun's centre moves against one altitude threshold on a day.
 enum class SunPath {
@@ -37,4 +39,4 @@ struct SunDay {
 // events lie on that civil date.
 SunDay sunDay(int year, int month, int day, double latitude, double longitude);
 
-} // namespace tides
+} // namespace sky

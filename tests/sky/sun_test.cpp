@@ -8,7 +8,7 @@
 
 namespace {
 
-using tides::SunPath;
+using sky::SunPath;
 
 struct Place {
     const char* name;
@@ -136,8 +136,8 @@ TEST(Sun, RiseAndSetWithinTwoMinutesOfPublishedTimes) {
     for (const Published& p : kPublished) {
         SCOPED_TRACE(std::string(p.place.name) + " " + std::to_string(p.year) + "-" +
                      std::to_string(p.month) + "-" + std::to_string(p.day));
-        const tides::SunDay sun =
-            tides::sunDay(p.year, p.month, p.day, p.place.latitude, p.place.longitude);
+        const sky::SunDay sun =
+            sky::sunDay(p.year, p.month, p.day, p.place.latitude, p.place.longitude);
         ASSERT_EQ(sun.daylight.path, p.path);
         if (p.rise != nullptr) {
             EXPECT_NEAR(localMinutes(sun.daylight.rise, p.year, p.month, p.day, p.offsetHours),
@@ -153,8 +153,7 @@ TEST(Sun, RiseAndSetWithinTwoMinutesOfPublishedTimes) {
 TEST(Sun, CivilTwilightFramesTheDay) {
     // Tromso on 1 April 2014, USNO (source above): civil twilight begins 03:46
     // and ends 19:53, sunrise 04:50, transit 11:48, sunset 18:49, UT+1.
-    const tides::SunDay april =
-        tides::sunDay(2014, 4, 1, kTromsoUsno.latitude, kTromsoUsno.longitude);
+    const sky::SunDay april = sky::sunDay(2014, 4, 1, kTromsoUsno.latitude, kTromsoUsno.longitude);
     ASSERT_EQ(april.civil.path, SunPath::Crosses);
     EXPECT_NEAR(localMinutes(april.civil.rise, 2014, 4, 1, 1), clock("03:46"), 2.0);
     EXPECT_NEAR(localMinutes(april.civil.set, 2014, 4, 1, 1), clock("19:53"), 2.0);
@@ -166,19 +165,19 @@ TEST(Sun, CivilTwilightFramesTheDay) {
 
     // By 30 April 2014 the same table has no twilight entries: the sun sets
     // but civil twilight lasts the night through.
-    const tides::SunDay whiteNight =
-        tides::sunDay(2014, 4, 30, kTromsoUsno.latitude, kTromsoUsno.longitude);
+    const sky::SunDay whiteNight =
+        sky::sunDay(2014, 4, 30, kTromsoUsno.latitude, kTromsoUsno.longitude);
     EXPECT_EQ(whiteNight.daylight.path, SunPath::Crosses);
     EXPECT_EQ(whiteNight.civil.path, SunPath::AlwaysAbove);
 
     // At the midnight sun the civil twilight never ends either.
-    EXPECT_EQ(tides::sunDay(2014, 6, 21, kTromsoUsno.latitude, kTromsoUsno.longitude).civil.path,
+    EXPECT_EQ(sky::sunDay(2014, 6, 21, kTromsoUsno.latitude, kTromsoUsno.longitude).civil.path,
               SunPath::AlwaysAbove);
 
     // Tromso in the polar night still has a civil twilight around noon, with
     // no sunrise at all. The times are computed (PyEphem: 09:32 to 13:53
     // CET); no published civil twilight for this day was found.
-    const tides::SunDay tromso = tides::sunDay(2024, 12, 21, kTromso.latitude, kTromso.longitude);
+    const sky::SunDay tromso = sky::sunDay(2024, 12, 21, kTromso.latitude, kTromso.longitude);
     EXPECT_EQ(tromso.daylight.path, SunPath::AlwaysBelow);
     ASSERT_EQ(tromso.civil.path, SunPath::Crosses);
     EXPECT_NEAR(localMinutes(tromso.civil.rise, 2024, 12, 21, 1), clock("09:32"), 2.0);

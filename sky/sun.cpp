@@ -1,30 +1,17 @@
 #include "sun.h"
+#include "julian_day.h"
 #include "vector_state.h"
 
+#include <chrono>
 #include <cmath>
-#include <numbers>
 
-namespace tides {
+namespace sky {
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr double kUnixEpochJulianDay = 2440587.5;
-constexpr double kSecondsPerDay = 86400.0;
 
 // Altitudes of the sun's centre at the two events: sunrise and sunset allow
 // 34' of refraction and 16' of semidiameter; civil twilight ends at -6°.
 constexpr double kSunriseAltitude = -0.833;
 constexpr double kCivilAltitude = -6.0;
-
-// Days from the civil date to the Julian day of its 00:00 UTC.
-double julianDayAtMidnight(int year, int month, int day) {
-    // Proleptic Gregorian calendar, counted from March so the leap day is last.
-    const int a = (14 - month) / 12;
-    const long y = year + 4800L - a;
-    const long m = month + 12L * a - 3;
-    const long dayNumber = day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-    return static_cast<double>(dayNumber) - 0.5;
-}
 
 struct SolarPosition {
     double declination;    // degrees
@@ -32,7 +19,7 @@ struct SolarPosition {
 };
 
 SolarPosition solarPosition(double julianDay) {
-    const double t = (julianDay - 2451545.0) / 36525.0;
+    const double t = (julianDay - kJ2000) / kDaysPerJulianCentury;
     const double meanLongitude = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
     const double meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
     const double eccentricity = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
@@ -124,7 +111,9 @@ SunCrossing crossings(double midnight, double noonMinutes, double noonDeclinatio
 
 SunDay sunDay(int year, int month, int day, double latitude, double longitude) {
     ClearUpperVectorState();
-    const double midnight = julianDayAtMidnight(year, month, day);
+    const double midnight = julianDay(std::chrono::sys_days(
+        std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+        std::chrono::day{static_cast<unsigned>(day)}));
     double noon = transitMinutes(longitude, solarPosition(midnight + 0.5 - longitude / 360.0));
     const SolarPosition atNoon = solarPosition(midnight + noon / 1440.0);
     noon = transitMinutes(longitude, atNoon);
@@ -138,4 +127,4 @@ SunDay sunDay(int year, int month, int day, double latitude, double longitude) {
     return result;
 }
 
-} // namespace tides
+} // namespace sky
