@@ -8,6 +8,7 @@
 // once).
 #include "TideWindow.h"
 #include "harbour_day.h"
+#include "harbour_texts.h"
 #include "month_table.h"
 #include "tide_chart.h"
 #include "vector_state_dirt.h"
@@ -84,7 +85,8 @@ void BM_RedrawSevenDays(benchmark::State& state) {
     QImage image(TTideWindow::DefaultWidth, 260, QImage::Format_ARGB32_Premultiplied);
     QDate date(2026, 1, 1);
     for (auto _ : state) {
-        const THarbourDay span = ComputeHarbourDays(station, predictor, date, 7);
+        const THarbourDay span =
+            ComputeHarbourDays(station, predictor, ComputeHarbourDay(station, predictor, date), 7);
         QPainter painter(&image);
         PaintTideChart(painter, image.rect(), span, QStringLiteral("LAT"), std::nullopt);
         painter.end();
