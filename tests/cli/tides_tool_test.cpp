@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -575,16 +576,19 @@ TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& in
 TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const struct {
+    struct TRefused {
         QString path;
         const char* fault;
-    } refused[] = {
-        {QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"},
-        {fifo, ": nothing to read (no program writes to the pipe)"},
-        {dir.path(), ": a folder, not a file"},
     };
+    std::vector<TRefused> refused = {{dir.path(), ": a folder, not a file"}};
+#ifdef _WIN32
+    refused.push_back({QStringLiteral("NUL"), "NUL: not a regular file or a pipe"});
+#else
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    refused.push_back({QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"});
+    refused.push_back({fifo, ": nothing to read (no program writes to the pipe)"});
+#endif
     for (const auto& r : refused) {
         const TRun run = RunTidesFor({"--analyse", r.path}, 20);
         EXPECT_EQ(run.Status, 2) << r.fault;
@@ -773,6 +777,9 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
 // The hourly heights of a clock whose offset has seconds are a record to
 // analyse like any other: the offset's seconds are read with it.
 TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRun hourly =
