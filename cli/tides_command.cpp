@@ -26,6 +26,8 @@
 namespace {
 
 constexpr std::size_t kMaxCandidates = 10;
+// The most names offered for a --station that names none.
+constexpr std::size_t kMaxNearest = 5;
 
 constexpr TOptionSpec kTidesOptions[] = {
     {"station", "QUERY",
@@ -110,15 +112,23 @@ struct TStationMatch {
 // The station a query names: an id (in any letter case); else the one
 // station that the best-ranked matches of the search by name hold (an exact
 // name before a name it begins, before other matches). A part of an id
-// names no station.
+// names no station, nor does a name with typos: where nothing else matches,
+// the names nearest to the query are the candidates.
 TStationMatch ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
     }
     std::vector<tides::StationMatch> found =
         tides::stationSearch().find(query.toStdString(), JapaneseLocale());
+    std::vector<const tides::Station*> nearest;
+    for (const tides::StationMatch& m : found) {
+        if (m.rank == tides::MatchRank::Near && nearest.size() < kMaxNearest) {
+            nearest.push_back(m.station);
+        }
+    }
     std::erase_if(found, [](const tides::StationMatch& m) {
-        return !m.byName && m.rank != tides::MatchRank::Exact;
+        return (!m.byName && m.rank != tides::MatchRank::Exact) ||
+               m.rank == tides::MatchRank::Near || m.rank == tides::MatchRank::NearPlace;
     });
     std::vector<const tides::Station*> matches;
     for (const tides::StationMatch& m : found) {
@@ -129,11 +139,22 @@ TStationMatch ResolveStation(const QString& query) {
     if (matches.size() == 1) {
         return {matches.front(), {}, {}};
     }
-    if (matches.empty()) {
+    if (matches.empty() && nearest.empty()) {
         return {nullptr,
                 QStringLiteral("unknown --station %1 (no station has that id or name; try --list)")
                     .arg(Quoted(query)),
                 {}};
+    }
+    if (matches.empty()) {
+        TStationMatch match{
+            nullptr,
+            QStringLiteral("unknown --station %1 (no station has that id or name); did you mean:")
+                .arg(Quoted(query)),
+            {}};
+        for (const tides::Station* station : nearest) {
+            match.Candidates += QLatin1Char('\n') + Describe(*station);
+        }
+        return match;
     }
     TStationMatch match{nullptr,
                         QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
