@@ -41,7 +41,7 @@ constexpr TOptionSpec kTidesOptions[] = {
      "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
-     "best matches first (every station without TEXT)."},
+     "best matches first, then those a few typos from it (every station without TEXT)."},
     {"near", "LAT,LON",
      "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
      "distances."},
