@@ -151,25 +151,43 @@ constexpr std::size_t minTypoLength = 4;
 
 // The forms of a name that a query with typos is compared with: the whole,
 // the place before its bracket, and each from its second word on where that
-// is long enough not to be a common word ("Bay", "Point").
+// is long enough not to be a common word ("Bay", "Point"); all compacted.
 std::vector<std::string> typoForms(std::string_view name) {
     constexpr std::size_t minWordTail = 6;
+    const std::string folded = foldText(name);
+    // The compacted name, and where in it each word after the first begins.
+    std::string whole;
+    std::vector<std::size_t> words;
+    for (std::size_t at = 0; at < folded.size(); ++at) {
+        const char c = folded[at];
+        const char before = at > 0 ? folded[at - 1] : 'a';
+        if (c != ' ' && (before == ' ' || before == '-' || before == '(')) {
+            words.push_back(whole.size());
+        }
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            static_cast<unsigned char>(c) >= 0x80) {
+            whole += c;
+        }
+    }
+    if (!isAscii(whole)) {
+        return {};
+    }
+    // The place before a bracket compacts to the start of the whole.
+    const std::size_t place = compact(placeOfName(folded)).size();
     std::vector<std::string> forms;
-    const auto add = [&](std::string form, std::size_t least) {
-        if (form.size() >= least && form.size() <= maxTypoLength && isAscii(form) &&
+    const auto add = [&](std::string_view form, std::size_t least) {
+        if (form.size() >= least && form.size() <= maxTypoLength &&
             std::find(forms.begin(), forms.end(), form) == forms.end()) {
-            forms.push_back(std::move(form));
+            forms.emplace_back(form);
         }
     };
-    const std::string folded = foldText(name);
-    add(compact(folded), minTypoLength);
-    add(compact(placeOfName(folded)), minTypoLength);
-    const std::string_view text = folded;
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        const char before = text[at - 1];
-        if ((before == ' ' || before == '-' || before == '(') && text[at] != ' ') {
-            add(compact(text.substr(at)), minWordTail);
-            add(compact(placeOfName(text.substr(at))), minWordTail);
+    const std::string_view all = whole;
+    add(all, minTypoLength);
+    add(all.substr(0, place), minTypoLength);
+    for (const std::size_t word : words) {
+        add(all.substr(word), minWordTail);
+        if (word < place) {
+            add(all.substr(word, place - word), minWordTail);
         }
     }
     return forms;
@@ -235,6 +253,7 @@ int typoCost(std::string_view a, std::string_view b, int limit) {
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
     std::unordered_map<std::string, std::size_t> typoKeyAt; // index in typoKeys_
+    typoKeyAt.reserve(4 * stations.size());
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         Keys k;
@@ -276,7 +295,7 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         if (s.listed) {
             alike_[baseLabel(s)].push_back(&s);
             const auto addTypoKey = [&](std::string text, bool name) {
-                if (text.size() < minTypoLength || text.size() > maxTypoLength || !isAscii(text)) {
+                if (text.size() < minTypoLength || text.size() > maxTypoLength) {
                     return;
                 }
                 const auto [at, added] = typoKeyAt.try_emplace(text, typoKeys_.size());
@@ -292,19 +311,27 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
             for (std::string& form : typoForms(s.name)) {
                 addTypoKey(std::move(form), true);
             }
-            addTypoKey(compact(s.locality), false);
-            addTypoKey(compact(s.region), false);
+            for (const std::string_view place : {s.locality, s.region}) {
+                if (std::string text = compact(place); isAscii(text)) {
+                    addTypoKey(std::move(text), false);
+                }
+            }
         }
     }
-    std::stable_sort(typoKeys_.begin(), typoKeys_.end(), [](const TypoKey& a, const TypoKey& b) {
-        return a.text.size() < b.text.size();
-    });
+    // In order of length: where each length starts, then each key there.
+    typoStart_.assign(maxTypoLength + 2, 0);
     for (const TypoKey& key : typoKeys_) {
-        while (typoStart_.size() <= key.text.size()) {
-            typoStart_.push_back(std::size_t(&key - typoKeys_.data()));
-        }
+        ++typoStart_[key.text.size() + 1];
     }
-    typoStart_.resize(maxTypoLength + 2, typoKeys_.size());
+    for (std::size_t length = 1; length < typoStart_.size(); ++length) {
+        typoStart_[length] += typoStart_[length - 1];
+    }
+    std::vector<std::size_t> next(typoStart_.begin(), typoStart_.end() - 1);
+    std::vector<TypoKey> byLength(typoKeys_.size());
+    for (TypoKey& key : typoKeys_) {
+        byLength[next[key.text.size()]++] = std::move(key);
+    }
+    typoKeys_ = std::move(byLength);
 }
 
 std::vector<StationMatch> StationSearch::find(std::string_view query, bool japaneseFirst) const {
