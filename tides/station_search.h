@@ -40,11 +40,10 @@ inline constexpr std::size_t maxTypoLength = 63;
 
 // How far apart two compacted texts (lower-case ASCII letters and digits,
 // at most maxTypoLength of them) are in half typos, where that is at most
-// `limit`; else more than `limit`.
-// A letter left out, added, changed or swapped with the next one costs 2;
-// one vowel for another ("sietle", "seattle") and a doubled letter written
-// once or a letter written twice ("seatle") cost 1, as the slips of spelling
-// a name by its sound that they are.
+// `limit`; else more than `limit`. A letter left out, added, changed or swapped with the next one
+// costs 2; one vowel for another ("sietle", "seattle") and a doubled letter written once or a
+// letter written twice ("seatle") cost 1, as the slips of spelling a name by its sound that they
+// are.
 int typoCost(std::string_view a, std::string_view b, int limit);
 
 // The most half typos a query of so many letters and digits may be from a
@@ -72,8 +71,9 @@ public:
     // kana ("鹿児島", "かごしま", "鹿児島県") finds it as its romaji does.
     // Where the query is no name nor the start of one, after every match
     // of these, the names, localities and regions it is a few typos from
-    // (typoLimit), closest first: "san fransisco", "Kagoshma". An exact id finds its station even
-    // when it is not listed. An empty query finds every listed station.
+    // (typoLimit), closest first: "san fransisco", "Kagoshma". An exact id
+    // finds its station even when it is not listed. An empty query finds
+    // every listed station.
     std::vector<StationMatch> find(std::string_view query, bool japaneseFirst) const;
 
     // The station as lists show it: "Naze 名瀬 (Amami, Kagoshima, JP)".
