@@ -3,13 +3,10 @@
 // an offscreen image of the window's size), a redraw of the whole world, and
 // one frame of a drag at the whole world, over a region at the coarse
 // coasts and over one at the fine coasts.
-#include "headless.h"
 #include "map_view.h"
 #include "tides.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -72,17 +69,3 @@ BENCHMARK(BM_PanFrame)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    UseOffscreenPlatformByDefault();
-    QApplication application(argc, argv);
-    // The widget is running when its map is first opened: Qt's fonts and
-    // style are loaded already, as a first drawn label makes them here.
-    QLabel running(QStringLiteral("地図: Natural Earth"));
-    QImage start(200, 50, QImage::Format_ARGB32_Premultiplied);
-    running.render(&start);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

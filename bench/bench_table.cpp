@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "local_noon.h"
+#include "system_zone.h"
 #include "tidora_table.h"
 #include "vector_state_dirt.h"
 

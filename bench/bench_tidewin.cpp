@@ -8,14 +8,12 @@
 // once).
 #include "TideWindow.h"
 #include "harbour_day.h"
-#include "headless.h"
+#include "harbour_texts.h"
 #include "month_table.h"
 #include "tide_chart.h"
 #include "vector_state_dirt.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -87,7 +85,8 @@ void BM_RedrawSevenDays(benchmark::State& state) {
     QImage image(TTideWindow::DefaultWidth, 260, QImage::Format_ARGB32_Premultiplied);
     QDate date(2026, 1, 1);
     for (auto _ : state) {
-        const THarbourDay span = ComputeHarbourDays(station, predictor, date, 7);
+        const THarbourDay span =
+            ComputeHarbourDays(station, predictor, ComputeHarbourDay(station, predictor, date), 7);
         QPainter painter(&image);
         PaintTideChart(painter, image.rect(), span, QStringLiteral("LAT"), std::nullopt);
         painter.end();
@@ -113,17 +112,3 @@ void BM_FillMonthTable(benchmark::State& state) {
 BENCHMARK(BM_FillMonthTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    UseOffscreenPlatformByDefault();
-    QApplication app(argc, argv);
-    // The widget is running when its tide window is first opened: Qt's fonts
-    // and style are loaded already, as a first drawn label makes them here.
-    QLabel running(QStringLiteral("月齢 12.3 大潮"));
-    QImage start(200, 50, QImage::Format_ARGB32_Premultiplied);
-    running.render(&start);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

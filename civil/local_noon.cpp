@@ -88,43 +88,33 @@ TCivilTime NoonRecord(QDate date, float longitude) {
     return TCivilTime{date.year(), date.month(), date.day(), 12, 0, 0, 0.0f, longitude};
 }
 
-void PinLocalTimeZone() {
-    // Windows keeps the zone in its registry, not in /etc/localtime, and its
-    // C library reads a TZ of that form as UTC.
-#ifndef _WIN32
-    if (!qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", ":/etc/localtime");
-    }
-#endif
-}
-
-std::optional<QString> LocalZoneProblem() {
+TOutcome<> LocalZoneUsable() {
     const QByteArray value = qgetenv("TZ");
     // A leading ':' asks for a zone file alone; the C library reads an
     // empty name as UTC.
     const bool fileOnly = value.startsWith(':');
     const QString name = QString::fromLocal8Bit(fileOnly ? value.mid(1) : value);
     if (name.isEmpty() || IsZoneFile(name)) {
-        return std::nullopt;
+        return {};
     }
     if (!fileOnly) {
         if (const auto offsets = RuleOffsets(name)) {
             if (std::abs(offsets->first) > kMaxOffsetSeconds ||
                 std::abs(offsets->second) > kMaxOffsetSeconds) {
-                return QStringLiteral("time zone %1 is more than 18:00 from UTC")
-                    .arg(QuotedZone(value));
+                return TOutcome<>::Fail(QStringLiteral("time zone %1 is more than 18:00 from UTC")
+                                            .arg(QuotedZone(value)));
             }
-            return std::nullopt;
+            return {};
         }
     }
-    return QStringLiteral("unknown time zone %1").arg(QuotedZone(value));
+    return TOutcome<>::Fail(QStringLiteral("unknown time zone %1").arg(QuotedZone(value)));
 }
 
-std::optional<QString> UseUtcForProblemZone() {
-    std::optional<QString> problem = LocalZoneProblem();
-    if (problem) {
+TOutcome<> UseUtcForProblemZone() {
+    TOutcome<> local = LocalZoneUsable();
+    if (!local) {
         qputenv("TZ", "UTC0");
         tzset();
     }
-    return problem;
+    return local;
 }

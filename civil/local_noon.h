@@ -7,9 +7,8 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <optional>
-
 #include "ephemeris.h"
+#include "outcome.h"
 
 // Degrees east of Greenwich that make the date's clock the user's own: the
 // local time zone's offset from UTC at 12:00 of the date, in seconds / 240,
@@ -22,21 +21,14 @@ float LocalNoonLongitude(QDate date, const QTimeZone& zone);
 // The record for a date: 12:00:00 at the given longitude.
 TCivilTime NoonRecord(QDate date, float longitude);
 
-// Without TZ the C library looks for changes of /etc/localtime at every
-// local-time conversion, two file status calls each. Naming that same file
-// in TZ gives the same offsets and has it read once (not on Windows, which
-// has no such file). Call before any thread starts; a TZ that is already set
-// is left alone.
-void PinLocalTimeZone();
-
-// What keeps the local time zone from serving as the clock, as a message
-// naming the TZ value; nothing when it can serve. It cannot when TZ names no
+// Whether the local time zone can serve as the clock; when it cannot, the
+// message names the TZ value. It cannot when TZ names no
 // zone the system knows (neither a zone file nor a valid rule such as
 // "JST-9" or "EST5EDT,M3.2.0,M11.1.0"; the C library would count in UTC
 // without a word), or when its rule puts the clock more than 18:00 from UTC.
 // An unset or empty TZ is the system's own zone and always serves.
-std::optional<QString> LocalZoneProblem();
+TOutcome<> LocalZoneUsable();
 
-// For the widget's start: when LocalZoneProblem() finds one, counts the dates
-// in UTC from then on and returns the message; otherwise changes nothing.
-std::optional<QString> UseUtcForProblemZone();
+// For the widget's start: when the local zone cannot serve, counts the dates
+// in UTC from then on and fails with the message; otherwise changes nothing.
+TOutcome<> UseUtcForProblemZone();

@@ -200,7 +200,7 @@ QString InvalidValue(const QString& option, const QString& value, const QString&
     return QStringLiteral("invalid --%1 %2 (expected %3)").arg(option, Quoted(value), expected);
 }
 
-TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
+TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
     // At most one way of selecting dates; --from and --to count as one.
     std::vector<const char*> given;
     for (const TDateSelector& selector : kDateSelectors) {
@@ -214,7 +214,7 @@ TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
         given.push_back(from ? "from" : "to");
     }
     if (given.size() > 1) {
-        return TStep<TDateRange>::Fail(
+        return TOutcome<TDateRange>::Fail(
             QStringLiteral("--%1 %2 conflicts with --%3 %4")
                 .arg(QLatin1StringView(given[1]), Quoted(reader.Value(given[1])),
                      QLatin1StringView(given[0]), Quoted(reader.Value(given[0]))));
@@ -227,8 +227,8 @@ TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
         const QString value = reader.Value(selector.Option);
         const std::optional<QDate> first = ParseIsoDate(value, selector.Form);
         if (!first) {
-            return TStep<TDateRange>::Fail(InvalidValue(QLatin1StringView(selector.Option), value,
-                                                        QLatin1StringView(selector.Expected)));
+            return TOutcome<TDateRange>::Fail(InvalidValue(
+                QLatin1StringView(selector.Option), value, QLatin1StringView(selector.Expected)));
         }
         return TDateRange{*first, LastDate(*first, selector.Form)};
     }
@@ -237,27 +237,27 @@ TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
         const QString fromValue = reader.Value("from");
         const QString toValue = reader.Value("to");
         if (!to) {
-            return TStep<TDateRange>::Fail(
+            return TOutcome<TDateRange>::Fail(
                 QStringLiteral("--from %1 needs --to").arg(Quoted(fromValue)));
         }
         if (!from) {
-            return TStep<TDateRange>::Fail(
+            return TOutcome<TDateRange>::Fail(
                 QStringLiteral("--to %1 needs --from").arg(Quoted(toValue)));
         }
         const QLatin1StringView dayExpected(kDateSelectors[0].Expected);
         const std::optional<QDate> first = ParseIsoDate(fromValue, TDateForm::Day);
         if (!first) {
-            return TStep<TDateRange>::Fail(
+            return TOutcome<TDateRange>::Fail(
                 InvalidValue(QStringLiteral("from"), fromValue, dayExpected));
         }
         const std::optional<QDate> last = ParseIsoDate(toValue, TDateForm::Day);
         if (!last) {
-            return TStep<TDateRange>::Fail(
+            return TOutcome<TDateRange>::Fail(
                 InvalidValue(QStringLiteral("to"), toValue, dayExpected));
         }
         if (*last < *first) {
-            return TStep<TDateRange>::Fail(QStringLiteral("--to %1 is before --from %2")
-                                               .arg(Quoted(toValue), Quoted(fromValue)));
+            return TOutcome<TDateRange>::Fail(QStringLiteral("--to %1 is before --from %2")
+                                                  .arg(Quoted(toValue), Quoted(fromValue)));
         }
         return TDateRange{*first, *last};
     }
@@ -266,12 +266,12 @@ TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
     return TDateRange{first, LastDate(first, TDateForm::Month)};
 }
 
-TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
-    using TClockStep = TStep<std::optional<float>>;
+TOutcome<std::optional<float>> ReadClock(const TOptionReader& reader) {
+    using TClockOutcome = TOutcome<std::optional<float>>;
     const bool longitude = reader.IsSet("longitude");
     const bool offset = reader.IsSet("utc-offset");
     if (longitude && offset) {
-        return TClockStep::Fail(
+        return TClockOutcome::Fail(
             QStringLiteral("--utc-offset %1 conflicts with --longitude %2")
                 .arg(Quoted(reader.Value("utc-offset")), Quoted(reader.Value("longitude"))));
     }
@@ -279,7 +279,7 @@ TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
         const QString value = reader.Value("longitude");
         const std::optional<float> degrees = ParseLongitude(value);
         if (!degrees) {
-            return TClockStep::Fail(
+            return TClockOutcome::Fail(
                 InvalidValue(QStringLiteral("longitude"), value,
                              QStringLiteral("a finite number of degrees from -270 to 270")));
         }
@@ -289,27 +289,27 @@ TStep<std::optional<float>> ReadClock(const TOptionReader& reader) {
         const QString value = reader.Value("utc-offset");
         const std::optional<float> degrees = ParseUtcOffset(value);
         if (!degrees) {
-            return TClockStep::Fail(InvalidValue(
+            return TClockOutcome::Fail(InvalidValue(
                 QStringLiteral("utc-offset"), value,
                 QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one "
                                "or two digits")));
         }
         return std::optional<float>(degrees);
     }
-    if (const std::optional<QString> problem = LocalZoneProblem()) {
-        return TClockStep::Fail(*problem);
+    if (const TOutcome<> local = LocalZoneUsable(); !local) {
+        return TClockOutcome::Fail(local.Error());
     }
     return std::optional<float>();
 }
 
-TStep<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
+TOutcome<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
     TOutputForm output;
     output.ByteOrderMark = reader.IsSet("bom");
     if (reader.IsSet("format")) {
         const QString value = reader.Value("format");
         if (calendar && value.compare(QLatin1StringView("ics"), Qt::CaseInsensitive) == 0) {
             if (output.ByteOrderMark) {
-                return TStep<TOutputForm>::Fail(
+                return TOutcome<TOutputForm>::Fail(
                     QStringLiteral("--bom conflicts with --format ics"));
             }
             output.Calendar = true;
@@ -317,7 +317,7 @@ TStep<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
         }
         const std::optional<TOutputFormat> format = ParseFormat(value);
         if (!format) {
-            return TStep<TOutputForm>::Fail(
+            return TOutcome<TOutputForm>::Fail(
                 QStringLiteral("unknown --format %1 (expected %2)")
                     .arg(Quoted(value), calendar ? QStringLiteral("text, csv, json or ics")
                                                  : QStringLiteral("text, csv or json")));

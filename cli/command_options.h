@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "outcome.h"
+
 // One option as a command declares it. A null `ValueName` makes a flag.
 struct TOptionSpec {
     const char* Name;
@@ -88,28 +90,6 @@ template <typename TRequest> struct TCommand {
     }
 };
 
-// The outcome of one step of reading a command line: a value, or the message
-// naming the bad value (without the program's name).
-template <typename T> class TStep {
-public:
-    TStep(T value) : Value(std::move(value)) {}
-    static TStep Fail(QString message) {
-        TStep step;
-        step.Message = std::move(message);
-        return step;
-    }
-
-    explicit operator bool() const { return Value.has_value(); }
-    const T& operator*() const { return *Value; }
-    const T* operator->() const { return &*Value; }
-    const QString& Error() const { return Message; }
-
-private:
-    TStep() = default;
-    std::optional<T> Value;
-    QString Message;
-};
-
 // A command's parser over the options it declares. Read() does what is the
 // same for every command: help, version, unknown options, missing values,
 // stray arguments and options given twice.
@@ -171,13 +151,13 @@ struct TDateRange {
 
 // The dates step: one of --date, --month, --year or --from with --to; without
 // any, the month of `today`.
-TStep<TDateRange> ReadDates(const TOptionReader& reader, QDate today);
+TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today);
 
 // The clock step: --longitude (where declared) or --utc-offset as a longitude
 // in degrees east, offset seconds / 240. Without either, empty: the local
-// time zone's offset at 12:00 of each date, once LocalZoneProblem() has
+// time zone's offset at 12:00 of each date, once LocalZoneUsable() has
 // found the zone fit to serve.
-TStep<std::optional<float>> ReadClock(const TOptionReader& reader);
+TOutcome<std::optional<float>> ReadClock(const TOptionReader& reader);
 
 enum class TOutputFormat { Text, Csv, Json };
 
@@ -190,6 +170,6 @@ struct TOutputForm {
 // The output step: --format text, csv or json in any letter case (text
 // without it), and --bom. With `calendar`, --format ics too, which takes no
 // --bom (a calendar program would read the mark as text).
-TStep<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar = false);
+TOutcome<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar = false);
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "console.h"
-#include "local_noon.h"
+#include "system_zone.h"
 #include "tidora_table.h"
 
 int main(int argc, char* argv[]) {

@@ -34,14 +34,14 @@ std::optional<int> ParseJobs(const QString& text) {
 }
 
 // The jobs step: --jobs, or 0 for one worker per processor.
-TStep<int> ReadJobs(const TOptionReader& reader) {
+TOutcome<int> ReadJobs(const TOptionReader& reader) {
     if (!reader.IsSet("jobs")) {
         return 0;
     }
     const QString value = reader.Value("jobs");
     const std::optional<int> jobs = ParseJobs(value);
     if (!jobs) {
-        return TStep<int>::Fail(
+        return TOutcome<int>::Fail(
             InvalidValue(QStringLiteral("jobs"), value,
                          QStringLiteral("a whole number from 1 to %1").arg(kMaxJobs)));
     }
@@ -57,19 +57,19 @@ TTableCommand ParseTableCommand(const QStringList& arguments, QDate today) {
     if (std::optional<TCommandEnd> end = reader.Read(arguments)) {
         return TTableCommand::Ended(std::move(*end));
     }
-    const TStep<TDateRange> dates = ReadDates(reader, today);
+    const TOutcome<TDateRange> dates = ReadDates(reader, today);
     if (!dates) {
         return TTableCommand::Ended(reader.Fail(dates.Error()));
     }
-    const TStep<std::optional<float>> clock = ReadClock(reader);
+    const TOutcome<std::optional<float>> clock = ReadClock(reader);
     if (!clock) {
         return TTableCommand::Ended(reader.Fail(clock.Error()));
     }
-    const TStep<TOutputForm> output = ReadOutput(reader);
+    const TOutcome<TOutputForm> output = ReadOutput(reader);
     if (!output) {
         return TTableCommand::Ended(reader.Fail(output.Error()));
     }
-    const TStep<int> jobs = ReadJobs(reader);
+    const TOutcome<int> jobs = ReadJobs(reader);
     if (!jobs) {
         return TTableCommand::Ended(reader.Fail(jobs.Error()));
     }

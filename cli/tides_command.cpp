@@ -2,7 +2,6 @@
 // stations), which dates, which clock, which output.
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -18,9 +17,11 @@
 #include "analysis.h"
 #include "constants_file.h"
 #include "coordinates.h"
+#include "harbour_stations.h"
 #include "heights_record.h"
 #include "record_file.h"
 #include "station_search.h"
+#include "tides_clock.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -90,20 +91,13 @@ QStringList WithListValue(const QStringList& arguments) {
     return out;
 }
 
-bool JapaneseLocale() {
-    return QLocale::system().language() == QLocale::Japanese;
-}
-
 QString Describe(const tides::Station& s) {
-    const std::string_view id = s.id;
-    return QStringLiteral("  %1  %2")
-        .arg(QString::fromUtf8(id.data(), qsizetype(id.size())),
-             QString::fromStdString(tides::stationSearch().label(s)));
+    return QStringLiteral("  %1  %2").arg(Utf8(s.id), StationLabel(s));
 }
 
 // A station a query names, or the message naming the trouble and, for an
 // ambiguous name, the candidates, one to a line.
-struct TStationMatch {
+struct TResolvedStation {
     const tides::Station* Station = nullptr;
     QString Message;
     QString Candidates;
@@ -114,7 +108,7 @@ struct TStationMatch {
 // name before a name it begins, before other matches). A part of an id
 // names no station, nor does a name with typos: where nothing else matches,
 // the names nearest to the query are the candidates.
-TStationMatch ResolveStation(const QString& query) {
+TResolvedStation ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
     }
@@ -146,7 +140,7 @@ TStationMatch ResolveStation(const QString& query) {
                 {}};
     }
     if (matches.empty()) {
-        TStationMatch match{
+        TResolvedStation match{
             nullptr,
             QStringLiteral("unknown --station %1 (no station has that id or name); did you mean:")
                 .arg(Quoted(query)),
@@ -156,11 +150,11 @@ TStationMatch ResolveStation(const QString& query) {
         }
         return match;
     }
-    TStationMatch match{nullptr,
-                        QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
-                            .arg(Quoted(query))
-                            .arg(matches.size()),
-                        {}};
+    TResolvedStation match{nullptr,
+                           QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
+                               .arg(Quoted(query))
+                               .arg(matches.size()),
+                           {}};
     for (std::size_t i = 0; i < std::min(matches.size(), kMaxCandidates); ++i) {
         match.Candidates += QLatin1Char('\n') + Describe(*matches[i]);
     }
@@ -171,10 +165,10 @@ TStationMatch ResolveStation(const QString& query) {
 }
 
 // A whole file's bytes, or the message of why it cannot be read.
-TStep<QByteArray> ReadWholeFile(const QString& path) {
+TOutcome<QByteArray> ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return TStep<QByteArray>::Fail(
+        return TOutcome<QByteArray>::Fail(
             QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString()));
     }
     return file.readAll();
@@ -235,10 +229,10 @@ private:
 // The analysis of a record of heights, read as it streams in: each height
 // goes into the analysis as its line is read, so that neither the file nor
 // its rows are held in memory.
-TStep<tides::Analysis> StreamAnalysis(const QString& path) {
+TOutcome<tides::Analysis> StreamAnalysis(const QString& path) {
     TRecordFile file;
     if (const QString fault = file.Open(path); !fault.isEmpty()) {
-        return TStep<tides::Analysis>::Fail(fault);
+        return TOutcome<tides::Analysis>::Fail(fault);
     }
     tides::HeightsReader heights;
     tides::Analyser analyser(tides::NodalConvention::Yearly);
@@ -249,7 +243,7 @@ TStep<tides::Analysis> StreamAnalysis(const QString& path) {
     while (true) {
         const std::int64_t got = file.Read(buffer.data(), buffer.size());
         if (got < 0) {
-            return TStep<tides::Analysis>::Fail(
+            return TOutcome<tides::Analysis>::Fail(
                 QStringLiteral("cannot read %1: %2")
                     .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
         }
@@ -259,32 +253,32 @@ TStep<tides::Analysis> StreamAnalysis(const QString& path) {
         total += got;
         if (const auto fault = heights.feed(
                 std::string_view(buffer.data(), static_cast<std::size_t>(got)), take)) {
-            return TStep<tides::Analysis>::Fail(FileFault(path, *fault));
+            return TOutcome<tides::Analysis>::Fail(FileFault(path, *fault));
         }
         progress.Update(total, analyser.size());
     }
     if (total == 0 && file.Pipe) {
-        return TStep<tides::Analysis>::Fail(
+        return TOutcome<tides::Analysis>::Fail(
             QStringLiteral("%1: nothing to read (no program writes to the pipe)").arg(path));
     }
     if (const auto fault = heights.finish(take)) {
-        return TStep<tides::Analysis>::Fail(FileFault(path, *fault));
+        return TOutcome<tides::Analysis>::Fail(FileFault(path, *fault));
     }
     try {
         return analyser.finish();
     } catch (const std::invalid_argument& e) {
-        return TStep<tides::Analysis>::Fail(
+        return TOutcome<tides::Analysis>::Fail(
             QStringLiteral("%1: %2").arg(path, QString::fromUtf8(e.what())));
     }
 }
 
 // The same, a record too long for the memory there is (8 bytes a height)
 // refused with a message rather than ended by the exception.
-TStep<tides::Analysis> AnalyseFile(const QString& path) {
+TOutcome<tides::Analysis> AnalyseFile(const QString& path) {
     try {
         return StreamAnalysis(path);
     } catch (const std::bad_alloc&) {
-        return TStep<tides::Analysis>::Fail(
+        return TOutcome<tides::Analysis>::Fail(
             QStringLiteral("%1: too many heights for the memory available").arg(path));
     }
 }
@@ -292,16 +286,16 @@ TStep<tides::Analysis> AnalyseFile(const QString& path) {
 // The harbour of a constants file, and its predictor into the request. A
 // file that names no zone is read in the user's own; one that gives no
 // position has no sunrise or sunset.
-TStep<std::shared_ptr<const tides::Station>> ReadConstantsFile(const QString& path,
-                                                               TTidesRequest& request) {
-    using TResult = TStep<std::shared_ptr<const tides::Station>>;
-    const TStep<QByteArray> text = ReadWholeFile(path);
+TOutcome<std::shared_ptr<const tides::Station>> ReadConstantsFile(const QString& path,
+                                                                  TTidesRequest& request) {
+    using TStationOutcome = TOutcome<std::shared_ptr<const tides::Station>>;
+    const TOutcome<QByteArray> text = ReadWholeFile(path);
     if (!text) {
-        return TResult::Fail(text.Error());
+        return TStationOutcome::Fail(text.Error());
     }
     const auto read = tides::readConstants(std::string_view(text->constData(), text->size()));
     if (const auto* fault = std::get_if<tides::FileError>(&read)) {
-        return TResult::Fail(FileFault(path, *fault));
+        return TStationOutcome::Fail(FileFault(path, *fault));
     }
     const tides::Constants& c = std::get<tides::Constants>(read);
     // The station's texts are views: they look into strings kept with it.
@@ -399,7 +393,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     if (reader.IsSet("hourly") && reader.IsSet("days")) {
         return TTidesCommand::Ended(reader.Fail(QStringLiteral("--days conflicts with --hourly")));
     }
-    const TStep<TOutputForm> output = ReadOutput(reader, true);
+    const TOutcome<TOutputForm> output = ReadOutput(reader, true);
     if (!output) {
         return TTidesCommand::Ended(reader.Fail(output.Error()));
     }
@@ -425,7 +419,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         return TTidesCommand::Run(request);
     }
     if (reader.IsSet("analyse")) {
-        const TStep<tides::Analysis> analysis = AnalyseFile(reader.Value("analyse"));
+        const TOutcome<tides::Analysis> analysis = AnalyseFile(reader.Value("analyse"));
         if (!analysis) {
             return TTidesCommand::Ended(reader.Fail(analysis.Error()));
         }
@@ -451,7 +445,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         return TTidesCommand::Run(request);
     }
 
-    const TStep<TDateRange> dates = ReadDates(reader, today);
+    const TOutcome<TDateRange> dates = ReadDates(reader, today);
     if (!dates) {
         return TTidesCommand::Ended(reader.Fail(dates.Error()));
     }
@@ -461,20 +455,21 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
                 .arg(dates->First.toString(Qt::ISODate), dates->Last.toString(Qt::ISODate))
                 .arg(kMaxTideYears)));
     }
-    const TStep<std::optional<float>> clock = ReadClock(reader);
+    const TOutcome<std::optional<float>> clock = ReadClock(reader);
     if (!clock) {
         return TTidesCommand::Ended(reader.Fail(clock.Error()));
     }
     if (reader.IsSet("constants")) {
-        const TStep<std::shared_ptr<const tides::Station>> own =
+        const TOutcome<std::shared_ptr<const tides::Station>> own =
             ReadConstantsFile(reader.Value("constants"), request);
         if (!own) {
             return TTidesCommand::Ended(reader.Fail(own.Error()));
         }
         request.OwnStation = *own;
     }
-    const TStationMatch match = request.OwnStation ? TStationMatch{request.OwnStation.get(), {}, {}}
-                                                   : ResolveStation(reader.Value("station"));
+    const TResolvedStation match = request.OwnStation
+                                       ? TResolvedStation{request.OwnStation.get(), {}, {}}
+                                       : ResolveStation(reader.Value("station"));
     if (!match.Station) {
         // The error line, then the candidates one to a line, as they are.
         TCommandEnd end = reader.Fail(match.Message);
@@ -487,9 +482,10 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
             QStringLiteral("--station %1 has no harmonic constants; nothing can be predicted there")
                 .arg(Quoted(QString::fromUtf8(station.id)))));
     }
-    if (!*clock && !QTimeZone(QByteArray(station.timeZone.data(),
-                                         static_cast<qsizetype>(station.timeZone.size())))
-                        .isValid()) {
+    // A zone this system does not know is refused here, where the tide
+    // window reads such a station on UTC: the command's times are not to
+    // look right while on the wrong clock.
+    if (!*clock && !StationZone(station)) {
         return TTidesCommand::Ended(
             reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
                                        "--utc-offset")

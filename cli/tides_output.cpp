@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kNearCount = 10;
 
-tides::Instant ToInstant(std::int64_t seconds) {
-    return tides::Instant{std::chrono::seconds{seconds}};
-}
-
 // --- Station lists ------------------------------------------------------------
 
 // The stations as rows: in CSV and JSON each field of the data in a column
@@ -195,10 +191,9 @@ tides::Predictor PredictorOf(const TTidesRequest& r) {
 }
 
 TTidesClock ClockOf(const TTidesRequest& r) {
-    return r.OffsetSeconds ? TTidesClock(*r.OffsetSeconds)
-                           : TTidesClock(QTimeZone(
-                                 QByteArray(r.Station->timeZone.data(),
-                                            static_cast<qsizetype>(r.Station->timeZone.size()))));
+    // The command has refused a station whose zone is unknown here unless
+    // an offset was given.
+    return r.OffsetSeconds ? TTidesClock(*r.OffsetSeconds) : TTidesClock(*StationZone(*r.Station));
 }
 
 std::vector<TTideRow> ExtremeRows(const TTidesRequest& r, const TTidesClock& clock) {

@@ -89,7 +89,7 @@ std::string DayJsonRow(const TDay& day) {
                       ", \"moon_age\": " + day.Age + ", \"tide\": " + JsonString(day.Tide);
     for (const bool high : {true, false}) {
         const std::vector<const TTideRow*> waters = DayWaters(high ? day.Highs : day.Lows, high);
-        for (std::size_t i = 0; i < kDayWaters; ++i) {
+        for (std::size_t i = 0; i < MostDayWaters; ++i) {
             const TTideRow* row = i < waters.size() ? waters[i] : nullptr;
             const std::string key =
                 std::string(high ? ", \"high" : ", \"low") + std::to_string(i + 1);
@@ -177,7 +177,7 @@ std::string DaysCsv(const TTidesRequest& r, const TTidesClock& clock,
                     const std::vector<TTideRow>& rows) {
     std::string out = "date,weekday,moon_age,tide";
     for (const char* kind : {"high", "low"}) {
-        for (std::size_t i = 1; i <= kDayWaters; ++i) {
+        for (std::size_t i = 1; i <= MostDayWaters; ++i) {
             const std::string name = kind + std::to_string(i);
             out += ',' + name + "_time," + name + "_cm";
         }

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // maps a read-only page together with its neighbours in the same 64 KiB,
     // so a program that never asks for a station would otherwise carry the
     // table's first and last pages whenever it reads the data next to them.
-    // (Other systems' object formats cap alignment lower, and map otherwise.)
+    // (Other systems' object formats cap alignment lower, and map otherwise:
+    // there the table keeps its natural alignment and reads the same.)
     constexpr std::size_t window = 65536;
     std::string source = "// Generated from a committed data file; do not edit.\n"
                          "#include <cstddef>\n\n"

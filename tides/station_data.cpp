@@ -1,6 +1,8 @@
 #include "station_data.h"
 #include "julian_day.h"
 
+// Advice to the system on how the table is read, where it takes advice
+// (POSIX); without it the table reads the same, with more of it mapped ahead.
 #if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
 #include <sys/mman.h>
 #include <unistd.h>

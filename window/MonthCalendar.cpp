@@ -22,7 +22,7 @@ namespace {
 
 // Names of days and months, the title and the footer are Japanese whatever
 // the user's locale; the first day of the week follows the user's locale.
-QLocale JapaneseLocale() {
+QLocale CalendarLocale() {
     return QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
@@ -53,7 +53,7 @@ private:
 TMonthCalendar::TMonthCalendar(QWidget* parent)
     : QCalendarWidget(parent), CalColors{clBlack, clWhite, clTeal, clYellow, clBlack, clGray} {
     setFont(WindowFont(PGothicFace, 16, false));
-    setLocale(JapaneseLocale());
+    setLocale(CalendarLocale());
     setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     setSelectionMode(QCalendarWidget::SingleSelection);
@@ -101,7 +101,7 @@ void TMonthCalendar::SetToday(QDate today) {
 
 QString TMonthCalendar::TodayText(QDate today) {
     return QStringLiteral("今日 ") + today.toString(QStringLiteral("yyyy/MM/dd")) + u'(' +
-           JapaneseLocale().dayName(today.dayOfWeek(), QLocale::ShortFormat) + u')';
+           CalendarLocale().dayName(today.dayOfWeek(), QLocale::ShortFormat) + u')';
 }
 
 // The title bar: teal with yellow text and arrows, the year before the month

@@ -33,6 +33,7 @@
 #include "alert_settings.h"
 #include "alerts_dialog.h"
 #include "colors.h"
+#include "harbour_texts.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
@@ -66,7 +67,7 @@ QString TideGraphItem() {
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
     : QWidget(parent), IniPath(iniPath), DecimalSeparator(SystemDecimalSeparator()) {
     const TProfileFile file = ReadProfileFile(IniPath);
-    Refusal = SettingsRefusal(IniPath, file);
+    FileUsable = SettingsUsable(IniPath, file);
     StartSettings = ReadSettings(file);
     Tide = ReadTideSettings(file);
     // A tide window that will open at start has its harbour read while the
@@ -227,8 +228,8 @@ void TForm1::FormCreate(QObject*) {
     }
     // The drawing surface of every paint starts with the window's font, so
     // the results column is drawn in "ＭＳ 明朝", 16 pixels, bold.
-    if (Refusal) {
-        ShowException(std::runtime_error(Refusal->toStdString()));
+    if (!FileUsable) {
+        ShowException(std::runtime_error(FileUsable.Error().toStdString()));
     }
 }
 
@@ -251,7 +252,7 @@ void TForm1::BuildDayTimers() {
 }
 
 void TForm1::SaveSettings() {
-    if (Refusal) {
+    if (!FileUsable) {
         return;
     }
     TIniBatch batch = SettingsBatch(TSettings{.Top = y(),
@@ -517,9 +518,9 @@ QString TForm1::HarbourWatersHint(const QString& id) const {
     if (station == nullptr) {
         return QString();
     }
-    const tides::Predictor predictor(*station);
-    return WaterHint(ComputeHarbourWaters(*station, predictor, MonthCalendar1->selectedDate()),
-                     *station);
+    return WaterHint(
+        ComputeHarbourWaters(*station, *HarbourPredictor(*station), MonthCalendar1->selectedDate()),
+        *station);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -192,10 +192,11 @@ private:
     // The settings file read at start and written on close, unless it was
     // refused at start.
     const QString IniPath;
-    // The window's settings as read at construction, for FormCreate; the
-    // message for the error box when the file was refused.
+    // The window's settings as read at construction, for FormCreate; whether
+    // the file can be used, or the message for the error box when it was
+    // refused.
     TSettings StartSettings;
-    std::optional<QString> Refusal;
+    TOutcome<> FileUsable;
 
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;

@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
-    if (const std::optional<QString> problem = UseUtcForProblemZone()) {
-        std::fprintf(stderr, "tidora: %s; the dates are counted in UTC\n", qPrintable(*problem));
+    if (const TOutcome<> local = UseUtcForProblemZone(); !local) {
+        std::fprintf(stderr, "tidora: %s; the dates are counted in UTC\n",
+                     qPrintable(local.Error()));
     }
     ChooseWindowSystem();
     TApplication application(argc, argv);

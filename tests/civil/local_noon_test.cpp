@@ -41,7 +41,7 @@ TEST(LocalNoonLongitude, OffsetAtNoonOfTheDate) {
     }
 }
 
-TEST(LocalZoneProblem, OnlyZonesTheSystemKnowsWithinEighteenHours) {
+TEST(LocalZoneUsable, OnlyZonesTheSystemKnowsWithinEighteenHours) {
     const struct {
         const char* Zone;
         const char* Problem; // the start of the message; null: none
@@ -75,12 +75,13 @@ TEST(LocalZoneProblem, OnlyZonesTheSystemKnowsWithinEighteenHours) {
     };
     for (const auto& c : cases) {
         const TScopedZone zone(c.Zone);
-        const std::optional<QString> problem = LocalZoneProblem();
+        const TOutcome<> local = LocalZoneUsable();
         const char* shown = c.Zone != nullptr ? c.Zone : "(unset)";
         if (c.Problem == nullptr) {
-            EXPECT_FALSE(problem) << shown << ": " << qPrintable(problem.value_or(QString()));
+            EXPECT_TRUE(local) << shown << ": " << qPrintable(local.Error());
         } else {
-            EXPECT_EQ(problem.value_or(QString()), QString::fromLatin1(c.Problem)) << shown;
+            EXPECT_FALSE(local) << shown;
+            EXPECT_EQ(local.Error(), QString::fromLatin1(c.Problem)) << shown;
         }
     }
 }
@@ -89,15 +90,15 @@ TEST(UseUtcForProblemZone, CountsInUtcOnlyWhenTheZoneFails) {
     const QDate summer(2024, 7, 15);
     {
         const TScopedZone zone("Europe/Berlin");
-        EXPECT_FALSE(UseUtcForProblemZone());
+        EXPECT_TRUE(UseUtcForProblemZone());
         EXPECT_EQ(LocalNoonLongitude(summer), 30.0f);
     }
     {
         // The C library would give +24:00 here.
         const TScopedZone zone("XXX-25");
-        EXPECT_TRUE(UseUtcForProblemZone());
+        EXPECT_FALSE(UseUtcForProblemZone());
         EXPECT_EQ(LocalNoonLongitude(summer), 0.0f);
-        EXPECT_FALSE(LocalZoneProblem());
+        EXPECT_TRUE(LocalZoneUsable());
     }
 }
 

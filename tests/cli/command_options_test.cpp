@@ -58,14 +58,14 @@ TEST(OptionReader, StepsReadTheDeclaredOptions) {
     const TSmallCommand command({QStringLiteral("--month"), QStringLiteral("2000-02"),
                                  QStringLiteral("--utc-offset=-03:30")});
     ASSERT_FALSE(command.End);
-    const TStep<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
+    const TOutcome<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
     ASSERT_TRUE(dates);
     EXPECT_EQ(dates->First, QDate(2000, 2, 1));
     EXPECT_EQ(dates->Last, QDate(2000, 2, 29));
-    const TStep<std::optional<float>> clock = ReadClock(command.Reader);
+    const TOutcome<std::optional<float>> clock = ReadClock(command.Reader);
     ASSERT_TRUE(clock);
     EXPECT_EQ(*clock, -52.5f);
-    const TStep<TOutputForm> output = ReadOutput(command.Reader);
+    const TOutcome<TOutputForm> output = ReadOutput(command.Reader);
     ASSERT_TRUE(output);
     EXPECT_EQ(output->Format, TOutputFormat::Text);
 }
@@ -95,7 +95,7 @@ TEST(OptionReader, FormatNamesTakeAnyLetterCase) {
     for (const auto& c : cases) {
         const TOutputCommand command({QStringLiteral("--format"), QString::fromLatin1(c.Value)});
         ASSERT_FALSE(command.End) << c.Value;
-        const TStep<TOutputForm> output = ReadOutput(command.Reader);
+        const TOutcome<TOutputForm> output = ReadOutput(command.Reader);
         ASSERT_EQ(bool(output), c.Format.has_value()) << c.Value;
         if (c.Format) {
             EXPECT_EQ(output->Format, *c.Format) << c.Value;
@@ -123,7 +123,7 @@ TEST(OptionReader, CalendarFormatOnlyWhereOffered) {
         SCOPED_TRACE(c.Arguments.join(u' ').toStdString() + (c.Calendar ? " (calendar)" : ""));
         const TOutputCommand command(c.Arguments);
         ASSERT_FALSE(command.End);
-        const TStep<TOutputForm> output = ReadOutput(command.Reader, c.Calendar);
+        const TOutcome<TOutputForm> output = ReadOutput(command.Reader, c.Calendar);
         ASSERT_EQ(bool(output), c.Accepted) << output.Error().toStdString();
         if (output) {
             EXPECT_EQ(output->Calendar, c.Arguments[1].compare(u"ics", Qt::CaseInsensitive) == 0);
@@ -147,7 +147,7 @@ TEST(OptionReader, UtcOffsetHoursTakeOneDigitOrTwo) {
     for (const auto& c : cases) {
         const TOutputCommand command({QStringLiteral("--utc-offset=") + QLatin1String(c.Value)});
         ASSERT_FALSE(command.End) << c.Value;
-        const TStep<std::optional<float>> clock = ReadClock(command.Reader);
+        const TOutcome<std::optional<float>> clock = ReadClock(command.Reader);
         ASSERT_EQ(bool(clock), c.Longitude.has_value()) << c.Value;
         if (c.Longitude) {
             EXPECT_EQ(**clock, *c.Longitude) << c.Value;
@@ -158,7 +158,7 @@ TEST(OptionReader, UtcOffsetHoursTakeOneDigitOrTwo) {
 TEST(OptionReader, ErrorLineNamesTheProgramOnOneLine) {
     const TSmallCommand command({QStringLiteral("--year"), QStringLiteral("20\n00")});
     ASSERT_FALSE(command.End);
-    const TStep<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
+    const TOutcome<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));
     ASSERT_FALSE(dates);
     EXPECT_EQ(
         command.Reader.Fail(dates.Error()).Text,

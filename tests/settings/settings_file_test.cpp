@@ -118,7 +118,7 @@ TEST_P(SettingsWriteBack, ReadsAndWritesBack) {
     }
     const TSettings read = ReadSettings(path);
     EXPECT_EQ(read, c.Read);
-    EXPECT_EQ(SettingsRefusal(path), std::nullopt);
+    EXPECT_TRUE(SettingsUsable(path)) << SettingsUsable(path).Error().toStdString();
 
     // The same values written one key per replacement, into a copy.
     const QString single = PathOf("single.ini");
@@ -415,8 +415,10 @@ TEST_P(SettingsRefusedFile, IsNeitherReadNorWritten) {
     const auto before = Snapshot(Dir.path());
 
     EXPECT_EQ(ReadSettings(path), TSettings{});
-    EXPECT_EQ(SettingsRefusal(path), path + " を使えません (" + QString::fromUtf8(c.Reason) +
-                                         ")。既定の設定で始め、このファイルには書き込みません");
+    const TOutcome<> usable = SettingsUsable(path);
+    EXPECT_FALSE(usable);
+    EXPECT_EQ(usable.Error(), path + " を使えません (" + QString::fromUtf8(c.Reason) +
+                                  ")。既定の設定で始め、このファイルには書き込みません");
     try {
         WriteSettings(path, TSettings{1, 2, true, true});
         ADD_FAILURE() << "the write did not fail";

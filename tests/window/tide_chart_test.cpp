@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "harbour_day.h"
+#include "harbour_texts.h"
 #include "tide_chart.h"
 #include "tide_chart_view.h"
 #include "tide_stage.h"
@@ -165,15 +166,15 @@ TEST_F(TideChart, MazumeNamedOverItsHours) {
     const sky::SunDay& sun = drawn.Day.Sun;
     const std::vector<TMazume> spans = MazumeSpans(sun);
     ASSERT_EQ(spans.size(), 2U);
-    EXPECT_EQ(spans[0].Name, QStringLiteral("朝まずめ"));
+    EXPECT_EQ(MazumeName(spans[0]), QStringLiteral("朝まずめ"));
     EXPECT_EQ(spans[0].From, sun.civil.rise);
     EXPECT_EQ(spans[0].To, sun.daylight.rise + 3600);
-    EXPECT_EQ(spans[1].Name, QStringLiteral("夕まずめ"));
+    EXPECT_EQ(MazumeName(spans[1]), QStringLiteral("夕まずめ"));
     EXPECT_EQ(spans[1].From, sun.daylight.set - 3600);
     EXPECT_EQ(spans[1].To, sun.civil.set);
     const TTideChart chart = drawn.Chart();
     for (const TMazume& span : spans) {
-        SCOPED_TRACE(span.Name.toStdString());
+        SCOPED_TRACE(MazumeName(span).toStdString());
         const double middle = (chart.X(span.From) + chart.X(span.To)) / 2;
         EXPECT_TRUE(
             ColourAround(drawn.Image, QPointF(middle, chart.Plot().top() + 1), TideMazumeColor, 0));
@@ -182,7 +183,7 @@ TEST_F(TideChart, MazumeNamedOverItsHours) {
                                   TideMazumeColor, 0));
         const auto named =
             std::find_if(chart.Texts().begin(), chart.Texts().end(),
-                         [&span](const TChartText& t) { return t.Text == span.Name; });
+                         [&span](const TChartText& t) { return t.Text == MazumeName(span); });
         ASSERT_NE(named, chart.Texts().end());
         EXPECT_NEAR(named->Rect.center().x(), middle, 1);
         EXPECT_EQ(named->Color, TideMazumeColor);
@@ -306,7 +307,8 @@ TEST(TideChartLayout, DaysSideBySide) {
                                                std::tuple{&sanFrancisco, QDate(2027, 3, 13), 3}}) {
         SCOPED_TRACE(std::string(station->id) + " " + std::to_string(count));
         const tides::Predictor predictor(*station);
-        const THarbourDay span = ComputeHarbourDays(*station, predictor, date, count);
+        const THarbourDay span = ComputeHarbourDays(
+            *station, predictor, ComputeHarbourDay(*station, predictor, date), count);
         ASSERT_EQ(span.Suns.size(), std::size_t(count));
         ASSERT_EQ(span.Midnights.size(), std::size_t(count - 1));
         std::vector<TWaterMark> marks;
@@ -413,8 +415,9 @@ std::vector<TLabelCase> LabelCases() {
 TEST(TideChartLabels, EveryWaterLabelledClearOfTheCurve) {
     const QRectF areas[] = {{0, 0, 320, 150}, {0, 0, 628, 236}, {0, 0, 1900, 860}};
     for (const TLabelCase& c : LabelCases()) {
-        const THarbourDay day =
-            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        const THarbourDay day = ComputeHarbourDays(
+            c.Station, tides::Predictor(c.Station),
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), c.Date), c.Days);
         for (const QRectF& area : areas) {
             SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +
                          std::to_string(int(area.width())));
@@ -500,8 +503,9 @@ TEST(TideChartLabels, RankIsTheDistanceFromTheHarboursMiddle) {
 // room over a bar, the caption line names the bars.
 TEST(TideChartLabels, BothMazumeNamed) {
     for (const TLabelCase& c : LabelCases()) {
-        const THarbourDay day =
-            ComputeHarbourDays(c.Station, tides::Predictor(c.Station), c.Date, c.Days);
+        const THarbourDay day = ComputeHarbourDays(
+            c.Station, tides::Predictor(c.Station),
+            ComputeHarbourDay(c.Station, tides::Predictor(c.Station), c.Date), c.Days);
         for (const QRectF& area :
              {QRectF(0, 0, 320, 150), QRectF(0, 0, 628, 236), QRectF(0, 0, 1900, 860)}) {
             SCOPED_TRACE(std::string(c.Station.name) + " " + std::to_string(c.Days) + " days at " +
@@ -516,14 +520,14 @@ TEST(TideChartLabels, BothMazumeNamed) {
             for (const TMazume& span : spans) {
                 const bool named = std::any_of(
                     chart.Texts().begin(), chart.Texts().end(), [&](const TChartText& t) {
-                        return t.Text == span.Name && t.Color == TideMazumeColor &&
+                        return t.Text == MazumeName(span) && t.Color == TideMazumeColor &&
                                t.Rect.top() == chart.NameRow().top() &&
                                t.Rect.right() >= chart.X(span.From) &&
                                t.Rect.left() <= chart.X(span.To);
                     });
                 unnamed = unnamed || !named;
                 if (area.width() > 600 && c.Days < 7) {
-                    EXPECT_TRUE(named) << span.Name.toStdString() << " "
+                    EXPECT_TRUE(named) << MazumeName(span).toStdString() << " "
                                        << ClockText(day, span.From).toStdString();
                 }
             }

@@ -1,6 +1,5 @@
 // Several days side by side in the tide window's graph: the choice, its
-// texts and its place in the [Tide] section between runs; and a day's hours
-// and waters on the same clock as tidora-tides'.
+// texts and its place in the [Tide] section between runs.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -76,46 +75,6 @@ TEST(TideDays, ChosenFromTheMenuKeptBetweenRuns) {
         ASSERT_TRUE(form.close());
     }
     EXPECT_FALSE(ReadAll(ini).contains("Days=")) << ReadAll(ini).toStdString();
-}
-
-TEST(TideDays, HoursAndWatersReadAsTheCommandReadsThem) {
-    // Tokyo on local mean time (+09:18:59), Los Angeles on the day it went
-    // over to standard time at local noon, and an ordinary day.
-    const struct {
-        const char* Station;
-        QDate Date;
-    } cases[] = {
-        {"jma/TK", QDate(1887, 12, 31)},
-        {"noaa/9410660", QDate(1883, 11, 18)},
-        {"jma/KG", QDate(2026, 1, 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Station);
-        const tides::Station* station = tides::findStation(c.Station);
-        ASSERT_NE(station, nullptr);
-        const tides::Predictor predictor(*station);
-        const THarbourDay day = ComputeHarbourDay(*station, predictor, c.Date);
-        const TTidesClock clock(day.Zone);
-        // Every hour tick stands where the clock shows the hour, and its
-        // reading on hover is that hour.
-        std::vector<std::int64_t> wanted = clock.Hours(c.Date);
-        wanted.push_back(day.End);
-        ASSERT_EQ(day.Hours.size(), wanted.size());
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            EXPECT_EQ(day.Hours[i].Time, wanted[i]) << i;
-            const int hour = day.Hours[i].Hour;
-            EXPECT_EQ(ClockText(day, day.Hours[i].Time),
-                      QStringLiteral("%1:00").arg(hour % 24, 2, 10, QLatin1Char('0')));
-        }
-        EXPECT_EQ(day.Hours.front().Hour, 0);
-        EXPECT_EQ(day.Hours.back().Hour, 24);
-        // The waters: those of tidora-tides, at its times.
-        const std::vector<TTideRow> rows = ExtremeRows(*station, clock, c.Date, c.Date);
-        ASSERT_EQ(day.Marks.size(), rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(ClockText(day, day.Marks[i].Time).toStdString(), rows[i].Reading.TimeText());
-        }
-    }
 }
 
 } // namespace

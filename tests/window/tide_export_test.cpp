@@ -95,7 +95,7 @@ using TWriter = std::function<QString(const QString& path, const TTidePage& page
 // with poppler: its size and orientation, its text, and its picture.
 TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
     const TWriter save = [](const QString& path, const TTidePage& page) {
-        return SaveTidePage(path, page);
+        return SaveTidePage(path, page).Error();
     };
     const TWriter print = [](const QString& path, const TTidePage& page) {
         QPrinter printer(QPrinter::HighResolution);
@@ -103,7 +103,7 @@ TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
         SetUpTidePage(printer, page);
-        return PrintTidePage(printer, page);
+        return PrintTidePage(printer, page).Error();
     };
     const struct {
         const char* Name;
@@ -183,7 +183,8 @@ TEST(TideExport, PngIsAnA4PageWithWhatTheWindowShows) {
         TTideWindow window;
         Show(window, station, QDate(2026, 3, 20), 3, month);
         const QString path = dir.filePath(QStringLiteral("page.png"));
-        ASSERT_EQ(SaveTidePage(path, window.PageShown()), QString());
+        const TOutcome<> saved = SaveTidePage(path, window.PageShown());
+        ASSERT_TRUE(saved) << saved.Error().toStdString();
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), month ? QSize(1240, 1754) : QSize(1754, 1240));
@@ -219,7 +220,9 @@ TEST(TideExport, FailedSaveSaysWhyAndLeavesNoFile) {
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_NE(SaveTidePage(c.Path, window.PageShown()), QString());
+        const TOutcome<> saved = SaveTidePage(c.Path, window.PageShown());
+        EXPECT_FALSE(saved);
+        EXPECT_NE(saved.Error(), QString());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_FALSE(QFileInfo(c.Path).isFile());
     }
@@ -271,7 +274,7 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
                 QString error;
                 {
                     const TFileSizeLimit limit(16384);
-                    error = SaveTidePage(path, window.PageShown());
+                    error = SaveTidePage(path, window.PageShown()).Error();
                 }
                 EXPECT_EQ(error, tooLarge);
                 EXPECT_EQ(QDir(dir.path())

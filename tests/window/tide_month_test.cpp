@@ -18,6 +18,7 @@
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "harbour_texts.h"
 #include "japanese_holidays.h"
 #include "month_table.h"
 #include "test_form.h"
@@ -223,7 +224,7 @@ TEST(TideMonthTable, MoonUpOrDownAllDayNearThePoles) {
                                         std::pair{&Harbour(31.6, 130.6), QDate(2027, 1, 12)}}) {
         SCOPED_TRACE(station->id);
         const THarbourDay day = ComputeHarbourDay(*station, tides::Predictor(*station), date);
-        const TTidePage page{station, &day, &day, nullptr, QStringLiteral("IPAGothic")};
+        const TTidePage page{station, &day, &day, nullptr, QStringLiteral("IPAGothic"), QDate()};
         const QString path = dir.filePath(QStringLiteral("day.pdf"));
         {
             QPdfWriter pdf(path);
@@ -306,7 +307,8 @@ TEST(TideMonthTable, HolidaysOnlyAtTheHarboursOfTheirCountry) {
 
         const THarbourDay day =
             ComputeHarbourDay(c.Station, tides::Predictor(c.Station), QDate(2027, 3, 1));
-        const TTidePage page{&c.Station, &day, &day, &table, table.font().family()};
+        const TTidePage page{
+            &c.Station, &day, &day, &table.ShownDays(), table.font().family(), table.MarkedToday()};
         QImage image(595 * 2, 842 * 2, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);

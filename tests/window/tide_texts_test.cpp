@@ -6,6 +6,7 @@
 #include "local_noon.h"
 #include "scoped_zone.h"
 #include "tide_panel.h"
+#include "tides_clock.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ const tides::Station& StationNear(double latitude, double longitude) {
 }
 
 QTimeZone ZoneOf(const tides::Station& station) {
-    return QTimeZone(
-        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size())));
+    return StationZone(station).value();
 }
 
 TEST(TideTexts, HeadingHasDateWeekdayMoonAgeAndTideName) {

@@ -96,61 +96,6 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     EXPECT_EQ(DayShown(window)->Date, QDate(2026, 3, 20));
 }
 
-TEST_F(TideWindowInForm, SearchByNameAndPlace) {
-    // Romanised names by any part and letter case.
-    const auto byName = FindStations(QStringLiteral("kago"), false);
-    EXPECT_TRUE(std::any_of(byName.begin(), byName.end(), [](const TStationMatch& m) {
-        return m.Station->name.find("Kagoshima") != std::string::npos;
-    }));
-    // The search's order; under a Japanese locale Japanese stations lead
-    // each rank (an exact name, a name begun, any other match).
-    const auto all = FindStations(QStringLiteral("a"), true);
-    const auto ranked = tides::stationSearch().find("a", true);
-    ASSERT_EQ(all.size(), ranked.size());
-    for (const auto rank :
-         {tides::MatchRank::Exact, tides::MatchRank::Prefix, tides::MatchRank::Contains}) {
-        std::vector<const tides::Station*> stations;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_EQ(all[i].Station, ranked[i].station);
-            if (ranked[i].rank == rank) {
-                stations.push_back(ranked[i].station);
-            }
-        }
-        EXPECT_TRUE(std::is_partitioned(stations.begin(), stations.end(),
-                                        [](const auto* s) { return s->country == "JP"; }));
-    }
-
-    // A position in any of its forms lists the nearest harbours, Kagoshima first.
-    const struct {
-        const char* Text;
-        bool Place;
-    } places[] = {{"31.6, 130.6", true}, {"31.6 130.6", true},       {"３１．６，１３０．６", true},
-                  {"31.6，130.6", true}, {"31°36′N 130°36′E", true}, {"31 36 N 130 36 E", true},
-                  {"91, 130", false},    {"Kagoshima", false}};
-    for (const auto& p : places) {
-        const auto found = FindStations(QString::fromUtf8(p.Text), false);
-        EXPECT_EQ(!found.empty() && found.front().Label.endsWith(QStringLiteral(" km")), p.Place)
-            << p.Text;
-        if (p.Place) {
-            EXPECT_EQ(found.front().Station, &Kagoshima()) << p.Text;
-        }
-    }
-    // A reading in kana finds the romanised name.
-    const auto tokyo = FindStations(QStringLiteral("トウキョウ"), false);
-    ASSERT_FALSE(tokyo.empty());
-    EXPECT_EQ(tokyo.front().Station->name, "Tokyo");
-    // No two entries look alike.
-    // (Esashi: 枝幸 and 江差, two harbours of Hokkaido read alike.)
-    for (const char* text : {"esashi", "baldwin", "lafitte", "aburatsu"}) {
-        QStringList labels;
-        for (const TStationMatch& m : FindStations(QString::fromUtf8(text), false)) {
-            labels << m.Label;
-        }
-        EXPECT_GE(labels.size(), 2) << text;
-        EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(QLatin1Char('\n')).toStdString();
-    }
-}
-
 // Typing offers the best matches, the first highlighted: Enter takes the
 // highlighted entry, and ↓ moves the highlight.
 TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {

@@ -1,9 +1,10 @@
 // The Win32 side of the platform layer, on Windows or under Wine: the front
 // choice as the topmost band, the hold on the bottom of the z-order against
-// a raise, the user's own decimal separator, the end of the session, and
-// the fonts beside the executable, and where the settings go: the system's
-// program folders, the user's roaming folder, a folder's own answer to
-// whether it may be written, and the writer's hold on its temporary file.
+// a raise, the user's own decimal separator, the wake from sleep, the end of
+// the session, and the fonts beside the executable; where the settings go:
+// the system's program folders, the user's roaming folder, a folder's own
+// answer to whether it may be written, and the writer's hold on its
+// temporary file; and the local zone, which is left to the registry.
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -20,9 +21,11 @@
 #include <windows.h>
 
 #include "SessionEnd.h"
+#include "desktop_services.h"
 #include "platform.h"
 #include "settings.h"
 #include "system_files.h"
+#include "system_zone.h"
 
 namespace {
 
@@ -248,6 +251,28 @@ private slots:
         QFile written(ini);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("[Options]\r\n"));
+    }
+
+    // A TZ naming the zone file, which the C library would read as UTC, is
+    // never set: the zone stays the one of the system's settings.
+    void localZoneIsLeftToTheSystem() {
+        qunsetenv("TZ");
+        PinLocalTimeZone();
+        QVERIFY(!qEnvironmentVariableIsSet("TZ"));
+    }
+
+    // WM_POWERBROADCAST reports the wake, for each window it reaches; the
+    // other power events (the sleep, a change of the power source) do not.
+    void wakeFromSleepIsReported() {
+        QWidget window;
+        Show(window, 100);
+        TSystemResume resume;
+        QSignalSpy resumed(&resume, &TSystemResume::Resumed);
+        SendMessageW(HandleOf(window), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+        SendMessageW(HandleOf(window), WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
+        QCOMPARE(resumed.count(), 0);
+        SendMessageW(HandleOf(window), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+        QCOMPARE(resumed.count(), 1);
     }
 
     // WM_QUERYENDSESSION is answered yes and ends nothing yet; WM_ENDSESSION

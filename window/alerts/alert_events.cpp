@@ -26,7 +26,7 @@ void AddHarbour(std::vector<TAlertEvent>& events, const TStationMatch& match, bo
     const QDate last = QDateTime::fromSecsSinceEpoch(to, zone).date();
     const std::size_t start = events.size();
     TAlertEvent base;
-    base.Station = QString::fromUtf8(station.id.data(), qsizetype(station.id.size()));
+    base.Station = Utf8(station.id);
     base.Harbour = match.Label;
     base.Zone = zone;
     base.Shown = shown;
@@ -69,8 +69,7 @@ std::vector<TAlertEvent> HarbourEvents(const QString& shownId, const QStringList
     ids.prepend(shownId);
     std::vector<TAlertEvent> events;
     for (const TStationMatch& match : FavouriteStations(ids)) {
-        const QString id =
-            QString::fromUtf8(match.Station->id.data(), qsizetype(match.Station->id.size()));
+        const QString id = Utf8(match.Station->id);
         AddHarbour(events, match, id == shownId, favourites.contains(id), from, to);
     }
     return events;

@@ -4,72 +4,27 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#ifdef Q_OS_WIN
-#include <QAbstractNativeEventFilter>
-#include <QPointer>
+#include <memory>
+#include <utility>
 
-#include <windows.h>
-#endif
-#if TIDORA_HAVE_DBUS
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QVariantMap>
-#endif
+#include "desktop_services.h"
 
 namespace {
 
 // How long a message stays up, in milliseconds.
 constexpr int MessageTime = 15000;
 
-#if TIDORA_HAVE_DBUS
-const QString NotificationsService = QStringLiteral("org.freedesktop.Notifications");
-
-// org.freedesktop.Notifications.Notify, without waiting for the answer.
-class TDBusNotifier : public TAlertNotifier {
+// A reminder through the desktop's own notification service.
+class TServiceNotifier : public TAlertNotifier {
 public:
+    explicit TServiceNotifier(TNotificationService service) : Service(std::move(service)) {}
     void Notify(const QString& title, const QString& body) override {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            NotificationsService, QStringLiteral("/org/freedesktop/Notifications"),
-            NotificationsService, QStringLiteral("Notify"));
-        call << QApplication::applicationDisplayName() << 0u << QStringLiteral("tidora") << title
-             << body << QStringList() << QVariantMap() << MessageTime;
-        QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
-    }
-};
-
-bool HasNotificationService() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr) {
-        return false;
-    }
-    if (bus.interface()->isServiceRegistered(NotificationsService)) {
-        return true;
-    }
-    const QStringList activatable = bus.interface()->activatableServiceNames();
-    return activatable.contains(NotificationsService);
-}
-#endif
-
-#ifdef Q_OS_WIN
-// WM_POWERBROADCAST with PBT_APMRESUMEAUTOMATIC, which Windows sends to the
-// top-level windows as the machine wakes.
-class TResumeFilter : public QAbstractNativeEventFilter {
-public:
-    explicit TResumeFilter(TAlertScheduler& scheduler) : Scheduler(&scheduler) {}
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        const MSG* msg = static_cast<const MSG*>(message);
-        if (type == "windows_generic_MSG" && msg->message == WM_POWERBROADCAST &&
-            msg->wParam == PBT_APMRESUMEAUTOMATIC && Scheduler) {
-            Scheduler->Resumed(false);
-        }
-        return false;
+        Service(title, body, MessageTime);
     }
 
 private:
-    QPointer<TAlertScheduler> Scheduler;
+    TNotificationService Service;
 };
-#endif
 
 // Chooses the notifier when the first reminder is given, so that a
 // widget whose alerts never fire asks the session bus nothing.
@@ -77,12 +32,9 @@ class TChosenNotifier : public TAlertNotifier {
 public:
     void Notify(const QString& title, const QString& body) override {
         if (!Chosen) {
-#if TIDORA_HAVE_DBUS
-            if (HasNotificationService()) {
-                Chosen = std::make_unique<TDBusNotifier>();
-            }
-#endif
-            if (!Chosen) {
+            if (TNotificationService service = DesktopNotificationService()) {
+                Chosen = std::make_unique<TServiceNotifier>(std::move(service));
+            } else {
                 Chosen = std::make_unique<TTrayNotifier>();
             }
         }
@@ -116,32 +68,18 @@ std::unique_ptr<TAlertNotifier> DesktopNotifier() {
     return std::make_unique<TChosenNotifier>();
 }
 
-void RunAfterResume([[maybe_unused]] TAlertScheduler& scheduler) {
-#ifdef Q_OS_WIN
-    auto* filter = new TResumeFilter(scheduler);
-    QCoreApplication::instance()->installNativeEventFilter(filter);
-    QObject::connect(&scheduler, &QObject::destroyed, [filter] {
-        if (QCoreApplication::instance() != nullptr) {
-            QCoreApplication::instance()->removeNativeEventFilter(filter);
-        }
-        delete filter;
-    });
-#endif
-#if TIDORA_HAVE_DBUS
-    // Heard from the first time an alert waits on, so that a widget without
-    // alerts does not reach for the system bus. PrepareForSleep(false)
-    // comes as the machine wakes.
-    auto* listen = new QObject(&scheduler);
-    QObject::connect(
-        &scheduler, &TAlertScheduler::WaitingChanged, listen, [&scheduler, listen](bool waiting) {
-            if (!waiting) {
-                return;
-            }
-            QDBusConnection::systemBus().connect(
-                QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                &scheduler, SLOT(Resumed(bool)));
-            listen->deleteLater();
-        });
-#endif
+void RunAfterResume(TAlertScheduler& scheduler) {
+    // Listened for from the first time an alert waits on, so that a widget
+    // without alerts does not reach for the system bus.
+    auto first = std::make_shared<QMetaObject::Connection>();
+    *first = QObject::connect(&scheduler, &TAlertScheduler::WaitingChanged, &scheduler,
+                              [&scheduler, first](bool waiting) {
+                                  if (!waiting) {
+                                      return;
+                                  }
+                                  QObject::disconnect(*first);
+                                  auto* resume = new TSystemResume(&scheduler);
+                                  QObject::connect(resume, &TSystemResume::Resumed, &scheduler,
+                                                   [&scheduler] { scheduler.Resumed(false); });
+                              });
 }

@@ -1,6 +1,5 @@
-// Reminders shown on the desktop: through the freedesktop notification
-// service on the session bus where the build has QtDBus and the service is
-// there, else as a message of an icon in the system tray.
+// Reminders shown on the desktop: through the desktop's own notification
+// service where it has one, else as a message of an icon in the system tray.
 #pragma once
 
 #include <QObject>
@@ -26,6 +25,5 @@ private:
 std::unique_ptr<TAlertNotifier> DesktopNotifier();
 
 // Looks at the alerts again as soon as the system says it has woken from
-// sleep (logind's PrepareForSleep on Linux, WM_POWERBROADCAST on Windows),
-// where that word is heard.
+// sleep, where that word is heard, from the first time an alert waits on.
 void RunAfterResume(TAlertScheduler& scheduler);

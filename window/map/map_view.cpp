@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "coast_data.h"
+#include "harbour_stations.h"
 #include "station_data.h"
 #include "tides.h"
 
@@ -35,10 +36,6 @@ const QColor LandColour(0xec, 0xe4, 0xcc);
 const QColor DotColour(0x2a, 0x6f, 0xb0);
 const QColor FavouriteColour(0xf0, 0xb4, 0x00);
 const QColor ChosenColour(0xd0, 0x20, 0x20);
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "鹿児島 Kagoshima", or the romanised name alone where there is no other.
 QString Name(const tides::Station& station) {

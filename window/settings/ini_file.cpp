@@ -4,23 +4,23 @@
 
 namespace {
 
-std::string Utf8(const QString& s) {
+std::string ToUtf8(const QString& s) {
     return s.toStdString();
 }
 
 } // namespace
 
 void TIniBatch::WriteInteger(const QString& section, const QString& key, std::int32_t value) {
-    Pending.push_back({Utf8(section), Utf8(key), std::to_string(value)});
+    Pending.push_back({ToUtf8(section), ToUtf8(key), std::to_string(value)});
 }
 
 void TIniBatch::WriteBool(const QString& section, const QString& key, bool value) {
-    Pending.push_back({Utf8(section), Utf8(key), value ? "1" : "0"});
+    Pending.push_back({ToUtf8(section), ToUtf8(key), value ? "1" : "0"});
 }
 
 void TIniBatch::WriteString(const QString& section, const QString& key, const QString& value) {
-    RequireWritableProfileEntry(Utf8(section), Utf8(key), Utf8(value));
-    Pending.push_back({Utf8(section), Utf8(key), Utf8(value)});
+    RequireWritableProfileEntry(ToUtf8(section), ToUtf8(key), ToUtf8(value));
+    Pending.push_back({ToUtf8(section), ToUtf8(key), ToUtf8(value)});
 }
 
 TIniFile::TIniFile(const QString& fileName) : Name(fileName) {}
@@ -31,7 +31,7 @@ std::optional<TProfileRefusal> TIniFile::Refusal() const {
 
 std::string TIniFile::Lookup(const QString& section, const QString& key,
                              std::size_t maxLength) const {
-    return ProfileTextValue(ReadProfileFile(Name).Text, Utf8(section), Utf8(key), maxLength);
+    return ProfileTextValue(ReadProfileFile(Name).Text, ToUtf8(section), ToUtf8(key), maxLength);
 }
 
 std::int32_t TIniFile::ReadInteger(const QString& section, const QString& key,

@@ -51,16 +51,17 @@ QString SettingsFilePath() {
     return SettingsFilePathFor(RunningExecutablePath(), UserSettingsFolder());
 }
 
-std::optional<QString> SettingsRefusal(const QString& iniPath) {
-    return SettingsRefusal(iniPath, ReadProfileFile(iniPath));
+TOutcome<> SettingsUsable(const QString& iniPath) {
+    return SettingsUsable(iniPath, ReadProfileFile(iniPath));
 }
 
-std::optional<QString> SettingsRefusal(const QString& iniPath, const TProfileFile& file) {
+TOutcome<> SettingsUsable(const QString& iniPath, const TProfileFile& file) {
     if (!file.Refusal) {
-        return std::nullopt;
+        return {};
     }
-    return iniPath + QStringLiteral(" を使えません (") + RefusalReason(*file.Refusal) +
-           QStringLiteral(")。既定の設定で始め、このファイルには書き込みません");
+    return TOutcome<>::Fail(iniPath + QStringLiteral(" を使えません (") +
+                            RefusalReason(*file.Refusal) +
+                            QStringLiteral(")。既定の設定で始め、このファイルには書き込みません"));
 }
 
 TSettings ReadSettings(const QString& iniPath) {

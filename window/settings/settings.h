@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ini_file.h"
+#include "outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,13 +40,13 @@ QString SettingsFilePathFor(const QByteArray& executable, const QString& configF
 // Needs the application object.
 QString SettingsFilePath();
 
-// The message of the error box when the file at `iniPath` is refused
-// (TIniFile::Refusal): it names the file and the reason, and says that the
-// defaults are used and the file will not be written. nullopt when the file
-// is usable or missing.
-std::optional<QString> SettingsRefusal(const QString& iniPath);
+// Whether the file at `iniPath` can be used: it is usable or missing. When
+// it is refused (TIniFile::Refusal), the message of the error box names the
+// file and the reason, and says that the defaults are used and the file
+// will not be written.
+TOutcome<> SettingsUsable(const QString& iniPath);
 // The same for the file at `iniPath` as already read.
-std::optional<QString> SettingsRefusal(const QString& iniPath, const TProfileFile& file);
+TOutcome<> SettingsUsable(const QString& iniPath, const TProfileFile& file);
 
 // Reads Top, Left, OnStayTop and OnStayBottom, in this order. Never fails: a
 // missing, unreadable or refused file gives the defaults.

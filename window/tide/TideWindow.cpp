@@ -25,7 +25,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "coordinates.h"
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "month_table.h"
 #include "station_search.h"
@@ -40,59 +40,16 @@
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
-constexpr std::size_t NearestCount = 10;
 constexpr std::size_t OfferedCount = 50;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString StationLabel(const tides::Station& station) {
-    return QString::fromStdString(tides::stationSearch().label(station));
-}
 
 // A text from the user or the settings file as a message quotes it: a long
 // one is cut in the middle to some 30 characters, so that the message stays
 // readable and can wrap.
-QString Quoted(const QString& text, const QFontMetrics& metrics) {
+QString Elided(const QString& text, const QFontMetrics& metrics) {
     return metrics.elidedText(text, Qt::ElideMiddle, 30 * metrics.averageCharWidth());
 }
 
-bool JapaneseLocale() {
-    return QLocale::system().language() == QLocale::Japanese;
-}
-
 } // namespace
-
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst) {
-    std::vector<TStationMatch> found;
-    if (const auto at = tides::parseCoordinates(text.toStdString())) {
-        for (const tides::NearStation& near : tides::nearestListed(*at, NearestCount)) {
-            found.push_back({near.station, StationLabel(*near.station) + QStringLiteral(" — ") +
-                                               QString::number(near.distanceKm, 'f', 1) +
-                                               QStringLiteral(" km")});
-        }
-        return found;
-    }
-    for (const tides::StationMatch& match :
-         tides::stationSearch().find(text.toStdString(), japaneseFirst)) {
-        found.push_back({match.station, StationLabel(*match.station)});
-    }
-    return found;
-}
-
-std::vector<TStationMatch> FavouriteStations(const QStringList& ids) {
-    std::vector<TStationMatch> found;
-    for (const QString& id : ids) {
-        const tides::Station* station = tides::findStation(id.toStdString());
-        if (station != nullptr &&
-            std::none_of(found.begin(), found.end(),
-                         [station](const TStationMatch& f) { return f.Station == station; })) {
-            found.push_back({station, StationLabel(*station)});
-        }
-    }
-    return found;
-}
 
 TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TideWindow"));
@@ -297,7 +254,7 @@ void TTideWindow::SetStation(const QString& id) {
     if (station == nullptr) {
         ShowChooser(QStringLiteral("港「%1」は潮位データにありません (データの更新で無くなった"
                                    "ようです)。別の港を選んでください。")
-                        .arg(Quoted(id, Note->fontMetrics())));
+                        .arg(Elided(id, Note->fontMetrics())));
         return;
     }
     Shown = station;
@@ -315,7 +272,7 @@ void TTideWindow::SetStation(const QString& id) {
 }
 
 void TTideWindow::SetDate(QDate date) {
-    Pending = date;
+    Selected = date;
     Refresh();
 }
 
@@ -346,7 +303,11 @@ void TTideWindow::ShowMonth(bool shown) {
 }
 
 TTidePage TTideWindow::PageShown() const {
-    return {Shown, Day.get(), GraphShown(), MonthShown() ? Month : nullptr, font().family()};
+    if (MonthShown()) {
+        return {Shown,           Day.get(),           GraphShown(), &Month->ShownDays(),
+                font().family(), Month->MarkedToday()};
+    }
+    return {Shown, Day.get(), GraphShown(), nullptr, font().family(), QDate()};
 }
 
 bool TTideWindow::MonthShown() const {
@@ -371,19 +332,18 @@ void TTideWindow::MonthRowClicked(int row) {
 }
 
 void TTideWindow::Refresh() {
-    if (!Predictor || !Pending.isValid()) {
+    if (!Predictor || !Selected.isValid()) {
         return;
     }
-    auto day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Pending));
+    auto day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Selected));
     Waters->setText(HighWaterLine(*day) + QLatin1Char('\n') + LowWaterLine(*day));
     const QString zone = ZoneText(day->Date, day->Zone);
     Sun->setText(zone.isEmpty() ? SunLine(*day) : SunLine(*day) + QStringLiteral("    ") + zone);
     Moon->setText(MoonLine(*Shown, *day));
     Day = std::move(day);
-    Span =
-        Days > 1
-            ? std::make_unique<THarbourDay>(ComputeHarbourDays(*Shown, *Predictor, Pending, Days))
-            : nullptr;
+    Span = Days > 1
+               ? std::make_unique<THarbourDay>(ComputeHarbourDays(*Shown, *Predictor, *Day, Days))
+               : nullptr;
     Chart->SetDay(GraphShown());
     ShowHeading();
     FillMonth();
@@ -561,7 +521,7 @@ void TTideWindow::ShowMatches() {
     const std::vector<TStationMatch> found = FindStations(Search->text(), JapaneseLocale());
     if (found.empty()) {
         const QString note = QStringLiteral("「%1」に合う港はありません。")
-                                 .arg(Quoted(Search->text(), Note->fontMetrics()));
+                                 .arg(Elided(Search->text(), Note->fontMetrics()));
         if (Predictor) {
             // The harbour on show stays, with its graph.
             QToolTip::showText(Search->mapToGlobal(QPoint(0, Search->height())), note, Search);

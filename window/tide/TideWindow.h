@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "harbour_day.h"
+#include "harbour_stations.h"
 
 class QCompleter;
 class QAction;
@@ -28,19 +29,6 @@ class QToolButton;
 class TTideChartView;
 class TMonthTable;
 struct TTidePage;
-
-// The stations the search finds for `text`, best first (see
-// station_search.h; Japanese stations lead a rank when `japaneseFirst` is
-// set), or the nearest ones to a position typed as "31.6, 130.6" or
-// "31°36′N 130°36′E".
-struct TStationMatch {
-    const tides::Station* Station;
-    QString Label; // "Naze (Amami, Kagoshima, JP)", or with the distance for a nearest search
-};
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst);
-// The stations of these ids that the station data holds, each once, in the
-// order given, labelled as the chooser lists them.
-std::vector<TStationMatch> FavouriteStations(const QStringList& ids);
 
 class TTideWindow : public QWidget {
     Q_OBJECT
@@ -60,7 +48,7 @@ public:
     const tides::Station* Station() const;
 
     void SetDate(QDate date);
-    QDate Date() const { return Day ? Day->Date : Pending; }
+    QDate Date() const { return Selected; }
     // How many days the graph shows side by side, from the date on: 1, 3
     // or 7 (another count reads as 1).
     void SetDayCount(int count);
@@ -136,7 +124,9 @@ private:
     void ShowFavourites();
 
     QString Id;
-    QDate Pending;
+    // The date selected in the main window's calendar: the day, the span of
+    // days and the month are computed from it alone.
+    QDate Selected;
     const tides::Station* Shown = nullptr;
     std::unique_ptr<tides::Predictor> Predictor;
     std::unique_ptr<THarbourDay> Day;

@@ -1,19 +1,30 @@
 #include "harbour_texts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
+#include <cmath>
+
 #include "local_noon.h"
+#include "tide_days.h"
 #include "tide_panel.h"
+#include "tides_clock.h"
 
 namespace {
 
-QString OffsetText(int seconds) {
-    const int minutes = std::abs(seconds) / 60;
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+QString WaterLine(const THarbourDay& day, bool high) {
+    QStringList parts{high ? QStringLiteral("満潮") : QStringLiteral("干潮")};
+    for (const TWaterMark& mark : day.Marks) {
+        if (mark.High == high) {
+            parts << ClockText(day, mark.Time) + QLatin1Char(' ') + QString::number(mark.HeightCm) +
+                         QStringLiteral("cm");
+        }
+    }
+    if (parts.size() == 1) {
+        parts << QStringLiteral("なし");
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 QString LicenceText(std::string_view licence) {
@@ -54,7 +65,9 @@ QString ZoneText(QDate date, const QTimeZone& zone) {
     }
     const int offset = QDateTime(date, QTime(12, 0), zone).offsetFromUtc();
     return QStringLiteral("時刻: 現地 %1 (%2)")
-        .arg(QString::fromUtf8(zone.id()), OffsetText(offset));
+        .arg(QString::fromUtf8(zone.id()),
+             QStringLiteral("UTC") +
+                 QString::fromStdString(OffsetText(offset, TOffsetSeconds::Dropped)));
 }
 
 QString PlaceText(const tides::Station& station) {
@@ -119,4 +132,51 @@ QString FootNotice(const tides::Station& station) {
            QStringLiteral("\nライセンス: ") + LicenceText(station.licence) +
            QStringLiteral("\n\n天体の動きから計算した予測値です。気象 (風・気圧・川の水) "
                           "の影響は含みません。航海には使わないでください。");
+}
+
+QString HighWaterLine(const THarbourDay& day) {
+    return WaterLine(day, true);
+}
+
+QString LowWaterLine(const THarbourDay& day) {
+    return WaterLine(day, false);
+}
+
+QString SunLine(const THarbourDay& day) {
+    switch (day.Sun.daylight.path) {
+    case sky::SunPath::AlwaysAbove:
+        return QStringLiteral("白夜 (日没なし)");
+    case sky::SunPath::AlwaysBelow:
+        return QStringLiteral("極夜 (日の出なし)");
+    case sky::SunPath::Crosses:
+        break;
+    }
+    return QStringLiteral("日の出 %1  日の入 %2")
+        .arg(ClockText(day, day.Sun.daylight.rise), ClockText(day, day.Sun.daylight.set));
+}
+
+QString MoonLine(const tides::Station& station, const THarbourDay& day) {
+    const TMoonTimes moon = MoonTimes(station, TTidesClock(day.Zone), day.Date);
+    const auto text = [](const std::string& time) {
+        return time.empty() ? QStringLiteral("なし") : QString::fromStdString(time);
+    };
+    // Near the poles the moon can stay up, or down, the day through: said in
+    // words, as the sun's line says polar day and night.
+    if (moon.Rise.empty() && moon.Set.empty() && std::isfinite(station.latitude) &&
+        std::isfinite(station.longitude)) {
+        const QString transit =
+            moon.Transit.empty()
+                ? QCoreApplication::translate("MoonLine", "南中なし")
+                : QCoreApplication::translate("MoonLine", "南中 %1").arg(text(moon.Transit));
+        return (moon.UpAtStart ? QCoreApplication::translate("MoonLine", "月は終日出ている (%1)")
+                               : QCoreApplication::translate("MoonLine", "月は終日沈んでいる (%1)"))
+            .arg(transit);
+    }
+    return QStringLiteral("月の出 %1  月の入 %2  南中 %3")
+        .arg(text(moon.Rise), text(moon.Set), text(moon.Transit));
+}
+
+QString WaterHint(const THarbourDay& day, const tides::Station& station) {
+    return QString::fromUtf8(station.name) + QLatin1Char('\n') + HighWaterLine(day) +
+           QLatin1Char('\n') + LowWaterLine(day);
 }

@@ -1,5 +1,6 @@
 // The tide window's texts about a harbour and its day: the heading, the
-// clock the times are in, the datum and the data's source.
+// lines of waters, sun and moon, the clock the times are in, the datum and
+// the data's source.
 #pragma once
 
 #include <QDate>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 
+#include "harbour_day.h"
 #include "tides.h"
 
 // The heading: date with weekday, the moon's age and the tide name, e.g.
@@ -40,3 +42,23 @@ QString FootText(const tides::Station& station);
 // The full notice behind the foot: harbour, place, the data's attribution
 // as the source asks for it, and the caution.
 QString FootNotice(const tides::Station& station);
+
+// The lines under the curve: "満潮 06:51 275cm 19:02 248cm" and
+// "干潮 00:40 62cm 12:58 35cm"; a kind that does not occur reads "満潮 なし".
+QString HighWaterLine(const THarbourDay& day);
+QString LowWaterLine(const THarbourDay& day);
+
+// "日の出 06:47  日の入 16:31", or the polar day or night said in words.
+QString SunLine(const THarbourDay& day);
+
+// "月の出 10:12  月の入 23:05  南中 16:40": the moon's times at the station
+// on the day's date and clock, as tidora-tides --days gives them; an event
+// the date does not have reads "なし" ("月の入 なし"). A date with neither a
+// rise nor a set, near the poles, says whether the moon is up or down all
+// day: "月は終日出ている (南中 05:40)", "月は終日沈んでいる (南中 12:21)".
+// Computed for the date alone.
+QString MoonLine(const tides::Station& station, const THarbourDay& day);
+
+// The main window's hover hint for a date: the harbour's name and the two
+// water lines.
+QString WaterHint(const THarbourDay& day, const tides::Station& station);

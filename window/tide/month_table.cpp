@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "japanese_holidays.h"
 
 namespace {
@@ -28,10 +29,6 @@ const QColor SpringTideColor(255, 228, 225);
 const QColor TodayColor(255, 246, 190);
 const QColor SaturdayColor(0, 70, 200);
 const QColor HolidayColor(200, 0, 0);
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -58,11 +55,7 @@ QString TMonthTable::MoonText(const std::string& time) {
 TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("TideMonthTable"));
     setColumnCount(ColumnCount);
-    setHorizontalHeaderLabels(
-        {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("潮名"),
-         QStringLiteral("月齢"), QStringLiteral("満潮 (時刻 cm)"), QStringLiteral("干潮 (時刻 cm)"),
-         QStringLiteral("潮位差"), QStringLiteral("日の出"), QStringLiteral("日の入"),
-         QStringLiteral("月の出"), QStringLiteral("月の入"), QStringLiteral("南中")});
+    setHorizontalHeaderLabels(MonthHeader());
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -75,6 +68,70 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
     setWordWrap(false);
     Cells = new TScaledCells(this);
     setItemDelegate(Cells);
+}
+
+QStringList MonthHeader() {
+    return {QStringLiteral("日付"),           QStringLiteral("曜"),
+            QStringLiteral("潮名"),           QStringLiteral("月齢"),
+            QStringLiteral("満潮 (時刻 cm)"), QStringLiteral("干潮 (時刻 cm)"),
+            QStringLiteral("潮位差"),         QStringLiteral("日の出"),
+            QStringLiteral("日の入"),         QStringLiteral("月の出"),
+            QStringLiteral("月の入"),         QStringLiteral("南中")};
+}
+
+std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country) {
+    std::vector<TMonthRow> rows;
+    rows.reserve(days.size());
+    for (const TTideDayRow& day : days) {
+        const QString holiday = HarbourHoliday(country, day.Date);
+        const QString texts[TMonthTable::ColumnCount] = {
+            QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
+            QString::fromUtf8(WeekdayText(day.Date)),
+            Utf8(day.Tide),
+            Utf8(day.Age),
+            TMonthTable::WatersText(DayWaters(day.Highs, true)),
+            TMonthTable::WatersText(DayWaters(day.Lows, false)),
+            Utf8(day.Range),
+            Utf8(day.Sunrise),
+            Utf8(day.Sunset),
+            TMonthTable::MoonText(day.Moonrise),
+            TMonthTable::MoonText(day.Moonset),
+            TMonthTable::MoonText(day.MoonTransit),
+        };
+        const bool red = day.Date.dayOfWeek() == Qt::Sunday || !holiday.isEmpty();
+        const bool blue = !red && day.Date.dayOfWeek() == Qt::Saturday;
+        const bool spring = day.Tide == "大潮";
+        TMonthRow& row = rows.emplace_back();
+        for (int c = 0; c < TMonthTable::ColumnCount; ++c) {
+            TMonthCell& cell = row[static_cast<std::size_t>(c)];
+            cell.Text = texts[c];
+            cell.Centred = c != TMonthTable::HighColumn && c != TMonthTable::LowColumn;
+            if ((c == TMonthTable::DateColumn || c == TMonthTable::WeekdayColumn) &&
+                (red || blue)) {
+                cell.Foreground = red ? HolidayColor : SaturdayColor;
+                cell.Tip = holiday;
+            }
+            if (c == TMonthTable::TideColumn && spring) {
+                cell.Background = SpringTideColor;
+                cell.Bold = true;
+            }
+        }
+    }
+    return rows;
+}
+
+void MarkToday(std::vector<TMonthRow>& rows, const std::vector<TTideDayRow>& days, QDate today) {
+    for (std::size_t r = 0; r < rows.size() && r < days.size(); ++r) {
+        if (days[r].Date != today) {
+            continue;
+        }
+        for (TMonthCell& cell : rows[r]) {
+            if (!cell.Background.isValid()) {
+                cell.Background = TodayColor;
+            }
+        }
+        rows[r][TMonthTable::DateColumn].Bold = true;
+    }
 }
 
 QString TMonthTable::WatersText(const std::vector<const TTideRow*>& waters) {
@@ -92,8 +149,8 @@ void TMonthTable::Show(const tides::Station& station, QDate date, QDate today) {
         StationId = station.id;
         Country = station.country;
         First = first;
-        const TTidesClock clock(QTimeZone(
-            QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+        // A zone this system does not know: the rows on UTC, as the graph's.
+        const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
         const QDate last = first.addMonths(1).addDays(-1);
         Rows = ExtremeRows(station, clock, first, last);
         Days = TideDayRows(station, clock, first, last, Rows, true);
@@ -106,6 +163,8 @@ void TMonthTable::Clear() {
     StationId.clear();
     Country.clear();
     First = QDate();
+    Today = QDate();
+    Sheet.clear();
     Days.clear();
     Rows.clear();
     setRowCount(0);
@@ -117,40 +176,27 @@ QDate TMonthTable::RowDate(int row) const {
 
 void TMonthTable::Fill() {
     setUpdatesEnabled(false);
-    setRowCount(static_cast<int>(Days.size()));
+    Sheet = MonthRows(Days, Country);
+    const std::vector<TMonthRow>& rows = Sheet;
+    setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
-        const TTideDayRow& day = Days[static_cast<std::size_t>(r)];
-        const QString holiday = HarbourHoliday(Country, day.Date);
-        const QString texts[ColumnCount] = {
-            QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
-            QString::fromUtf8(WeekdayText(day.Date)),
-            Utf8(day.Tide),
-            Utf8(day.Age),
-            WatersText(DayWaters(day.Highs, true)),
-            WatersText(DayWaters(day.Lows, false)),
-            Utf8(day.Range),
-            Utf8(day.Sunrise),
-            Utf8(day.Sunset),
-            MoonText(day.Moonrise),
-            MoonText(day.Moonset),
-            MoonText(day.MoonTransit),
-        };
-        const bool red = day.Date.dayOfWeek() == Qt::Sunday || !holiday.isEmpty();
-        const bool blue = !red && day.Date.dayOfWeek() == Qt::Saturday;
         for (int c = 0; c < ColumnCount; ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            if (c != HighColumn && c != LowColumn) {
+            const TMonthCell& cell = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(cell.Text);
+            if (cell.Centred) {
                 item->setTextAlignment(Qt::AlignCenter);
             }
-            if ((c == DateColumn || c == WeekdayColumn) && (red || blue)) {
-                item->setForeground(red ? HolidayColor : SaturdayColor);
-                item->setToolTip(holiday);
+            if (cell.Foreground.isValid()) {
+                item->setForeground(cell.Foreground);
+                item->setToolTip(cell.Tip);
             }
-            if (c == TideColumn && day.Tide == "大潮") {
+            if (cell.Bold) {
                 QFont bold = font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setBackground(SpringTideColor);
+            }
+            if (cell.Background.isValid()) {
+                item->setBackground(cell.Background);
             }
             setItem(r, c, item);
         }
@@ -187,17 +233,18 @@ void TMonthTable::FitColumns() {
 
 // Today's row on a yellow ground, the selected date's row selected.
 void TMonthTable::Mark(QDate date, QDate today) {
+    Today = today;
+    std::vector<TMonthRow> rows = Sheet;
+    MarkToday(rows, Days, today);
     for (int r = 0; r < rowCount(); ++r) {
-        const bool isToday = RowDate(r) == today;
         for (int c = 0; c < ColumnCount; ++c) {
+            const TMonthCell& marked =
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             QTableWidgetItem* cell = item(r, c);
-            if (c != TideColumn ||
-                Utf8(Days[static_cast<std::size_t>(r)].Tide) != QStringLiteral("大潮")) {
-                cell->setBackground(isToday ? QBrush(TodayColor) : QBrush());
-            }
+            cell->setBackground(marked.Background.isValid() ? QBrush(marked.Background) : QBrush());
             if (c == DateColumn) {
                 QFont f = cell->font();
-                f.setBold(isToday);
+                f.setBold(marked.Bold);
                 cell->setFont(f);
             }
         }

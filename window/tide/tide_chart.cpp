@@ -18,10 +18,6 @@
 
 namespace {
 
-std::vector<sky::SunDay> DaySuns(const THarbourDay& day) {
-    return day.Suns.empty() ? std::vector<sky::SunDay>{day.Sun} : day.Suns;
-}
-
 constexpr double TickLength = 6;
 constexpr double MarkRadius = 4;
 constexpr double MazumeBar = 3;
@@ -135,19 +131,10 @@ int HeightStep(double pixelsPerCm, double lineHeight) {
 }
 
 // The まずめ of every day of a span.
-std::vector<TMazume> AllMazume(const THarbourDay& day) {
-    std::vector<TMazume> all;
-    for (const sky::SunDay& sun : DaySuns(day)) {
-        const std::vector<TMazume> spans = MazumeSpans(sun);
-        all.insert(all.end(), spans.begin(), spans.end());
-    }
-    return all;
-}
-
 // A bar along the top of the plot under each まずめ.
 void PaintMazume(QPainter& painter, const TTideChart& chart, const THarbourDay& day) {
     const QRectF plot = chart.Plot();
-    for (const TMazume& span : AllMazume(day)) {
+    for (const TMazume& span : DayMazume(day)) {
         const double left = std::clamp(chart.X(span.From), plot.left(), plot.right());
         const double right = std::clamp(chart.X(span.To), plot.left(), plot.right());
         painter.fillRect(QRectF(left, plot.top(), right - left, MazumeBar), TideMazumeColor);
@@ -160,13 +147,8 @@ QString MazumeLegendText() {
     return QStringLiteral("橙の帯: 朝まずめ・夕まずめ");
 }
 
-std::vector<TMazume> MazumeSpans(const sky::SunDay& sun) {
-    const std::optional<TMazumeTimes> times = MazumeTimes(sun);
-    if (!times) {
-        return {};
-    }
-    return {{QStringLiteral("朝まずめ"), times->MorningFrom, times->MorningTo},
-            {QStringLiteral("夕まずめ"), times->EveningFrom, times->EveningTo}};
+QString MazumeName(const TMazume& span) {
+    return span.Morning ? QStringLiteral("朝まずめ") : QStringLiteral("夕まずめ");
 }
 
 double ChartTextScale(const QRectF& area) {
@@ -472,20 +454,20 @@ void TTideChart::PlaceMarks() {
 // instead.
 void TTideChart::PlaceMazume() {
     const QFontMetricsF metrics(TextFont);
-    for (const TMazume& span : AllMazume(Day)) {
+    for (const TMazume& span : DayMazume(Day)) {
         const double from = std::max(X(span.From), PlotArea.left());
         const double to = std::min(X(span.To), PlotArea.right());
         if (to <= from) {
             continue;
         }
-        const double width = metrics.horizontalAdvance(span.Name) + 2;
+        const double width = metrics.horizontalAdvance(MazumeName(span)) + 2;
         bool named = false;
         for (const double centre : {(from + to) / 2, from, to}) {
             const double left =
                 std::clamp(centre - width / 2, PlotArea.left(), PlotArea.right() - width);
             const QRectF rect(left, NameRow().top(), width, LineHeight);
             if (PlotArea.contains(rect) && Free(rect)) {
-                Placed.push_back({rect, span.Name, TideMazumeColor, Qt::AlignCenter});
+                Placed.push_back({rect, MazumeName(span), TideMazumeColor, Qt::AlignCenter});
                 named = true;
                 break;
             }

@@ -30,16 +30,8 @@ inline const QColor TideNowColor(255, 80, 80);
 inline const QColor TideClockChangeColor(255, 170, 60);
 inline const QColor TideMazumeColor(255, 200, 120);
 
-// The hours anglers call まずめ: 朝まずめ from the start of civil twilight to
-// an hour after sunrise, 夕まずめ from an hour before sunset to the end of
-// civil twilight. None on a day without a sunrise, a sunset or a twilight's
-// start or end.
-struct TMazume {
-    QString Name;
-    std::int64_t From;
-    std::int64_t To;
-};
-std::vector<TMazume> MazumeSpans(const sky::SunDay& sun);
+// "朝まずめ" or "夕まずめ".
+QString MazumeName(const TMazume& span);
 // What the caption line says of the bars when some まずめ is not named over
 // its own.
 QString MazumeLegendText();

@@ -104,23 +104,23 @@ void SetUpTidePage(QPagedPaintDevice& device, const TTidePage& page) {
                           QPageLayout::Millimeter);
 }
 
-QString PrintTidePage(QPrinter& printer, const TTidePage& page) {
+TOutcome<> PrintTidePage(QPrinter& printer, const TTidePage& page) {
     if (PaintPaged(printer, page)) {
         return {};
     }
-    return printer.outputFileName().isEmpty()
-               ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
-               : QStringLiteral(
-                     "「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
-                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return TOutcome<>::Fail(
+        printer.outputFileName().isEmpty()
+            ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
+            : QStringLiteral("「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }
 
-QString SaveTidePage(const QString& path, const TTidePage& page) {
+TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("pdf") &&
         suffix != QStringLiteral("ics")) {
-        return QCoreApplication::translate(
-            "TideExport", "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。");
+        return TOutcome<>::Fail(QCoreApplication::translate(
+            "TideExport", "名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。"));
     }
     // The page is made in memory first, so that writing it is one loop over
     // its bytes whose every failure is seen with the system's reason: through
@@ -135,43 +135,45 @@ QString SaveTidePage(const QString& path, const TTidePage& page) {
         const bool drawn =
             suffix == QStringLiteral("png") ? WritePng(buffer, page) : WritePdf(buffer, page);
         if (!drawn) {
-            return QStringLiteral("ページを描けませんでした。");
+            return TOutcome<>::Fail(QStringLiteral("ページを描けませんでした。"));
         }
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return TOutcome<>::Fail(file.errorString());
     }
     // On failure the temporary file goes when `file` does, and a file that
     // was at `path` stays as it was.
     const QString error = WriteWholeFile(file, bytes);
     if (!error.isEmpty()) {
         file.cancelWriting();
-        return error;
+        return TOutcome<>::Fail(error);
     }
     if (!file.commit()) {
-        return file.errorString();
+        return TOutcome<>::Fail(file.errorString());
     }
     return {};
 }
 
-QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
+namespace {
+
+QString DaysHeader() {
     QStringList header = {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("月齢"),
                           QStringLiteral("潮名")};
     for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
-        for (std::size_t i = 1; i <= kDayWaters; ++i) {
+        for (std::size_t i = 1; i <= MostDayWaters; ++i) {
             header << QStringLiteral("%1%2 時刻").arg(kind).arg(i)
                    << QStringLiteral("%1%2 cm").arg(kind).arg(i);
         }
     }
     header << QStringLiteral("潮位差 cm") << QStringLiteral("日の出") << QStringLiteral("日の入")
            << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中");
-    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
 
-    const TTidesClock clock(QTimeZone(
-        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
-    const std::vector<TTideRow> rows = ExtremeRows(station, clock, first, last);
-    for (const TTideDayRow& day : TideDayRows(station, clock, first, last, rows, true)) {
+QString DaysText(const std::vector<TTideDayRow>& days) {
+    QString text = DaysHeader();
+    for (const TTideDayRow& day : days) {
         QStringList fields;
         for (const std::string& field : DayFields(day)) {
             fields << QString::fromStdString(field);
@@ -181,7 +183,20 @@ QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
     return text;
 }
 
+} // namespace
+
+QString TideDaysText(const tides::Station& station, QDate first, QDate last) {
+    // A zone this system does not know: the days on UTC, as the graph's.
+    const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
+    const std::vector<TTideRow> rows = ExtremeRows(station, clock, first, last);
+    return DaysText(TideDayRows(station, clock, first, last, rows, true));
+}
+
 QString TideDaysText(const TTidePage& page) {
+    // The month's days are those the table shows.
+    if (page.Month != nullptr) {
+        return DaysText(*page.Month);
+    }
     const auto [first, last] = ShownDates(page);
     return TideDaysText(*page.Station, first, last);
 }
@@ -189,8 +204,8 @@ QString TideDaysText(const TTidePage& page) {
 std::string TideCalendarText(const TTidePage& page) {
     const auto [first, last] = ShownDates(page);
     const tides::Station& station = *page.Station;
-    const TTidesClock clock(QTimeZone(
-        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size()))));
+    // A zone this system does not know: the days on UTC, as the graph's.
+    const TTidesClock clock(StationZone(station).value_or(QTimeZone::utc()));
     return TideCalendar(station, clock, first, last, ExtremeRows(station, clock, first, last),
                         true);
 }
@@ -203,9 +218,9 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const QString error = PrintTidePage(printer, page);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(parent, QStringLiteral("印刷できません"), error);
+    const TOutcome<> printed = PrintTidePage(printer, page);
+    if (!printed) {
+        QMessageBox::warning(parent, QStringLiteral("印刷できません"), printed.Error());
     }
 }
 
@@ -260,11 +275,11 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const QString error = SaveTidePage(path, page);
-    if (!error.isEmpty()) {
+    const TOutcome<> saved = SaveTidePage(path, page);
+    if (!saved) {
         QMessageBox::warning(parent, QStringLiteral("保存できません"),
                              QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), error));
+                                 .arg(QDir::toNativeSeparators(path), saved.Error()));
         return;
     }
     SetLastTideSaveFolder(QFileInfo(path).absolutePath());

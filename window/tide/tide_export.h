@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "outcome.h"
 #include "tide_page.h"
 
 class QPagedPaintDevice;
@@ -21,14 +22,14 @@ inline constexpr int TideImageDpi = 150;
 // Sets the page's orientation and margins on a printer or PDF writer.
 void SetUpTidePage(QPagedPaintDevice& device, const TTidePage& page);
 
-// Draws the page on a printer set up by the user (or by SetUpTidePage);
-// returns empty, or why it could not.
-QString PrintTidePage(QPrinter& printer, const TTidePage& page);
+// Draws the page on a printer set up by the user (or by SetUpTidePage), or
+// fails saying why it could not.
+TOutcome<> PrintTidePage(QPrinter& printer, const TTidePage& page);
 
 // Writes the page to `path`, as PNG (an A4 page at TideImageDpi), PDF (A4)
-// or iCalendar (TideCalendarText) by its suffix. Returns empty, or why it failed: then no file is
-// left and one that was there is kept as it was.
-QString SaveTidePage(const QString& path, const TTidePage& page);
+// or iCalendar (TideCalendarText) by its suffix, or fails saying why: then
+// no file is left and one that was there is kept as it was.
+TOutcome<> SaveTidePage(const QString& path, const TTidePage& page);
 
 // The dates the page shows (as TideDaysText) as an iCalendar file: their
 // high and low waters as the days' rows hold them, the sun's and the moon's

@@ -3,13 +3,13 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
 #include "harbour_texts.h"
+#include "month_table.h"
 #include "tide_chart.h"
 #include "tide_days.h"
 #include "tide_panel.h"
@@ -105,66 +105,55 @@ QString DatesLine(const TTidePage& page) {
     return HeadingText(date, page.Day->Zone, SystemDecimalSeparator());
 }
 
-QString HeaderText(const QTableWidget& table, int column) {
-    return table.model()->headerData(column, Qt::Horizontal).toString();
-}
-
-// The month table with its header row, its cells' colours and bold texts,
+// The month's table with its header row, its cells' colours and bold texts,
 // scaled as a whole to the area's width, or shrunk to its height.
-void PaintTable(QPainter& painter, const QRectF& area, const QTableWidget& table,
-                const QString& family) {
+void PaintTable(QPainter& painter, const QRectF& area, const QStringList& header,
+                const std::vector<TMonthRow>& rows, const QString& family) {
     const QFont plain = PageFont(family, 9);
     const QFont bold = PageFont(family, 9, true);
     const QFontMetricsF plainMetrics(plain);
     const QFontMetricsF boldMetrics(bold);
-    const int columns = table.columnCount();
-    const int rows = table.rowCount();
-    std::vector<double> widths(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-        double width = boldMetrics.horizontalAdvance(HeaderText(table, c));
-        for (int r = 0; r < rows; ++r) {
-            if (const QTableWidgetItem* cell = table.item(r, c)) {
-                const QFontMetricsF& metrics = cell->font().bold() ? boldMetrics : plainMetrics;
-                width = std::max(width, metrics.horizontalAdvance(cell->text()));
-            }
+    const std::size_t columns = header.size();
+    std::vector<double> widths(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        double width = boldMetrics.horizontalAdvance(header[c]);
+        for (const TMonthRow& row : rows) {
+            const QFontMetricsF& metrics = row[c].Bold ? boldMetrics : plainMetrics;
+            width = std::max(width, metrics.horizontalAdvance(row[c].Text));
         }
-        widths[static_cast<std::size_t>(c)] = width + 2 * CellPad;
+        widths[c] = width + 2 * CellPad;
     }
     const double rowHeight = boldMetrics.height() + 4;
     const double width = std::accumulate(widths.begin(), widths.end(), 0.0);
-    const double height = rowHeight * (rows + 1);
+    const double height = rowHeight * static_cast<double>(rows.size() + 1);
     const double scale = std::min({MaxTableScale, area.width() / width, area.height() / height});
 
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
     const QPen grid(QColor(150, 150, 150), 0.5);
-    for (int r = -1; r < rows; ++r) {
+    for (int r = -1; r < static_cast<int>(rows.size()); ++r) {
         double x = 0;
         const double y = (r + 1) * rowHeight;
-        for (int c = 0; c < columns; ++c) {
-            const QRectF rect(x, y, widths[static_cast<std::size_t>(c)], rowHeight);
+        for (std::size_t c = 0; c < columns; ++c) {
+            const QRectF rect(x, y, widths[c], rowHeight);
             x = rect.right();
-            const QTableWidgetItem* cell = r < 0 ? nullptr : table.item(r, c);
+            const TMonthCell* cell = r < 0 ? nullptr : &rows[static_cast<std::size_t>(r)][c];
             if (r < 0) {
                 painter.fillRect(rect, QColor(225, 225, 225));
-            } else if (cell != nullptr && cell->background().style() != Qt::NoBrush) {
-                painter.fillRect(rect, cell->background());
+            } else if (cell->Background.isValid()) {
+                painter.fillRect(rect, QBrush(cell->Background));
             }
             painter.setPen(grid);
             painter.drawRect(rect);
-            if (r >= 0 && cell == nullptr) {
-                continue;
-            }
-            const bool strong = r < 0 || cell->font().bold();
-            painter.setFont(strong ? bold : plain);
-            painter.setPen(cell != nullptr && cell->foreground().style() != Qt::NoBrush
-                               ? cell->foreground().color()
-                               : QColor(Qt::black));
-            const int align = cell == nullptr ? int(Qt::AlignCenter) : cell->textAlignment();
-            painter.drawText(rect.adjusted(CellPad, 0, -CellPad, 0),
-                             align != 0 ? align : int(Qt::AlignLeft | Qt::AlignVCenter),
-                             r < 0 ? HeaderText(table, c) : cell->text());
+            painter.setFont(r < 0 || cell->Bold ? bold : plain);
+            painter.setPen(cell != nullptr && cell->Foreground.isValid() ? cell->Foreground
+                                                                         : QColor(Qt::black));
+            const int align = cell == nullptr || cell->Centred
+                                  ? int(Qt::AlignCenter)
+                                  : int(Qt::AlignLeft | Qt::AlignVCenter);
+            painter.drawText(rect.adjusted(CellPad, 0, -CellPad, 0), align,
+                             r < 0 ? header[static_cast<qsizetype>(c)] : cell->Text);
         }
     }
     painter.restore();
@@ -212,7 +201,9 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
     PaintParagraphs(painter, area, underTop, under);
     const QRectF body(area.left(), top, area.width(), underTop - Gap - top);
     if (page.Month != nullptr) {
-        PaintTable(painter, body, *page.Month, page.Family);
+        std::vector<TMonthRow> rows = MonthRows(*page.Month, std::string(station.country));
+        MarkToday(rows, *page.Month, page.Today);
+        PaintTable(painter, body, MonthHeader(), rows, page.Family);
     } else {
         // The present moment is left out: the page outlasts it.
         painter.setFont(PageFont(page.Family, 9));

@@ -4,14 +4,17 @@
 // the caution that the predictions are not for navigation.
 #pragma once
 
+#include <QDate>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 #include "harbour_day.h"
+#include "tide_days.h"
 
 class QPainter;
-class QTableWidget;
 
 struct TTidePage {
     const tides::Station* Station = nullptr;
@@ -19,11 +22,13 @@ struct TTidePage {
     const THarbourDay* Day = nullptr;
     // What the graph shows: Day, or a span of days from it.
     const THarbourDay* Graph = nullptr;
-    // Set while the month table is shown: the page holds the table instead
-    // of the graph.
-    const QTableWidget* Month = nullptr;
+    // Set while the month table is shown: the page holds the month's days
+    // instead of the graph.
+    const std::vector<TTideDayRow>* Month = nullptr;
     // The window's font family.
     QString Family;
+    // The date the month's days mark as today.
+    QDate Today;
 };
 
 // Landscape for the graph, portrait for the month table.

@@ -1,7 +1,8 @@
-# Installs the generator's packages from its lock file into WORK, runs it
-# there, and compares what it writes with the committed station table
-# COMMITTED. The file is deflated; the comparison is of the inflated bytes,
-# which do not depend on the zlib build that Node carries.
+# Installs a Node generator's packages from its lock file into WORK, runs it
+# there with the output file and ARGUMENTS (a ;-list), and compares what it
+# writes with the committed file COMMITTED. The files are deflated; the
+# comparison is of the inflated bytes, which do not depend on the zlib build
+# that Node carries.
 find_program(NODE NAMES node nodejs REQUIRED)
 find_program(NPM npm REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
@@ -13,7 +14,8 @@ execute_process(COMMAND "${NPM}" ci --ignore-scripts --no-audit --no-fund
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "npm ci failed: ${result}")
 endif()
-execute_process(COMMAND "${NODE}" generate.mjs "${WORK}/stations.bin.z" "${JMA}"
+get_filename_component(name "${COMMITTED}" NAME)
+execute_process(COMMAND "${NODE}" generate.mjs "${WORK}/${name}" ${ARGUMENTS}
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${result}")
@@ -22,9 +24,9 @@ execute_process(COMMAND "${NODE}" -e "
 const { readFileSync } = require('node:fs');
 const { inflateSync } = require('node:zlib');
 const [a, b] = process.argv.slice(1).map((f) => inflateSync(readFileSync(f)));
-if (!a.equals(b)) { console.error('generated station table differs from the committed one'); process.exit(1); }
-console.log(a.length + ' bytes match');" "${WORK}/stations.bin.z" "${COMMITTED}"
+if (!a.equals(b)) { console.error('the generated file differs from the committed one'); process.exit(1); }
+console.log(a.length + ' bytes match');" "${WORK}/${name}" "${COMMITTED}"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "resources/tides/stations.bin.z is not what the generator writes")
+    message(FATAL_ERROR "${COMMITTED} is not what the generator writes")
 endif()

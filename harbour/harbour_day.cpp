@@ -1,9 +1,6 @@
 #include "harbour_day.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QStringList>
-#include <QTime>
 
 #include <algorithm>
 #include <chrono>
@@ -17,37 +14,20 @@
 #include "shown_time.h"
 #include "survey.h"
 #include "tide_days.h"
-#include "tides_clock.h"
 
 namespace {
-
-tides::Instant ToInstant(std::int64_t seconds) {
-    return tides::Instant(std::chrono::seconds(seconds));
-}
 
 // Where the date begins on the zone's clock, as tidora-tides counts it.
 std::int64_t LocalMidnight(QDate date, const QTimeZone& zone) {
     return TTidesClock(zone).Midnight(date);
 }
 
-int OffsetAt(const QTimeZone& zone, std::int64_t time) {
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(time, QTimeZone::utc()));
-}
-
 // The clock's changes in (start, end) and its whole hours in [start, end].
 void ReadClock(THarbourDay& day) {
-    for (const QTimeZone::OffsetData& change :
-         day.Zone.transitions(QDateTime::fromSecsSinceEpoch(day.Start + 1, QTimeZone::utc()),
-                              QDateTime::fromSecsSinceEpoch(day.End - 1, QTimeZone::utc()))) {
-        const std::int64_t at = change.atUtc.toSecsSinceEpoch();
-        const int before = OffsetAt(day.Zone, at - 1);
-        if (at > day.Start && at < day.End && before != change.offsetFromUtc) {
-            day.Changes.push_back({at, before, change.offsetFromUtc});
-        }
-    }
+    const TTidesClock clock(day.Zone);
+    day.Changes = clock.Changes(day.Start, day.End);
     // The hours are the clock's own (those tidora-tides --hourly gives), and
     // the next date's 00:00, which ends the day.
-    const TTidesClock clock(day.Zone);
     for (const std::int64_t time : clock.Hours(day.Date)) {
         if (time >= day.Start && time < day.End) {
             day.Hours.push_back({time, clock.Reading(time).Minute / 60});
@@ -56,20 +36,6 @@ void ReadClock(THarbourDay& day) {
     if (clock.Reading(day.End).Minute % 60 == 0) {
         day.Hours.push_back({day.End, 24});
     }
-}
-
-QString WaterLine(const THarbourDay& day, bool high) {
-    QStringList parts{high ? QStringLiteral("満潮") : QStringLiteral("干潮")};
-    for (const TWaterMark& mark : day.Marks) {
-        if (mark.High == high) {
-            parts << ClockText(day, mark.Time) + QLatin1Char(' ') + QString::number(mark.HeightCm) +
-                         QStringLiteral("cm");
-        }
-    }
-    if (parts.size() == 1) {
-        parts << QStringLiteral("なし");
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 // The lowest and highest waters of the years 2015 and 2024 (this runs while
@@ -81,8 +47,7 @@ TTideRange ReadRange(const tides::Station& station) {
 }
 
 TWaterMark Mark(const tides::Extreme& e) {
-    return {e.time.time_since_epoch().count(), e.high,
-            static_cast<int>(std::lround(e.height * 100.0))};
+    return {e.time.time_since_epoch().count(), e.high, static_cast<int>(Centimetres(e.height))};
 }
 
 // The Marks and the nearest water on each side of them, looked for in
@@ -135,6 +100,17 @@ std::shared_future<TTideRange> HarbourRange(const tides::Station& station) {
     return range;
 }
 
+std::shared_ptr<const tides::Predictor> HarbourPredictor(const tides::Station& station) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const tides::Predictor>> known;
+    const std::lock_guard lock(guard);
+    std::shared_ptr<const tides::Predictor>& predictor = known[std::string(station.id)];
+    if (!predictor) {
+        predictor = std::make_shared<const tides::Predictor>(station);
+    }
+    return predictor;
+}
+
 std::future<void> PrepareHarbour(std::string id) {
     return std::async(std::launch::async, [id = std::move(id)] {
         if (const tides::Station* station = tides::findStation(id)) {
@@ -147,11 +123,7 @@ THarbourDay ComputeHarbourWaters(const tides::Station& station, const tides::Pre
                                  QDate date) {
     THarbourDay day;
     day.Date = date;
-    day.Zone = QTimeZone(
-        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size())));
-    if (!day.Zone.isValid()) {
-        day.Zone = QTimeZone::utc();
-    }
+    day.Zone = StationZone(station).value_or(QTimeZone::utc());
     day.Start = LocalMidnight(date, day.Zone);
     day.End = LocalMidnight(date.addDays(1), day.Zone);
     // The waters shown on the date are those whose nearest minute is on it.
@@ -191,10 +163,10 @@ THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predic
 }
 
 THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predictor& predictor,
-                               QDate date, int count) {
-    THarbourDay span = ComputeHarbourDay(station, predictor, date);
+                               const THarbourDay& first, int count) {
+    THarbourDay span = first;
     for (int i = 1; i < count; ++i) {
-        const THarbourDay next = ComputeHarbourDay(station, predictor, date.addDays(i));
+        const THarbourDay next = ComputeHarbourDay(station, predictor, first.Date.addDays(i));
         span.Midnights.push_back(next.Start);
         span.End = next.End;
         // A day's first sample and hour are the last ones of the day before
@@ -212,53 +184,28 @@ THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predi
     return span;
 }
 
+std::vector<sky::SunDay> DaySuns(const THarbourDay& day) {
+    return day.Suns.empty() ? std::vector<sky::SunDay>{day.Sun} : day.Suns;
+}
+
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun) {
+    const std::optional<TMazumeTimes> times = MazumeTimes(sun);
+    if (!times) {
+        return {};
+    }
+    return {{true, times->MorningFrom, times->MorningTo},
+            {false, times->EveningFrom, times->EveningTo}};
+}
+
+std::vector<TMazume> DayMazume(const THarbourDay& day) {
+    std::vector<TMazume> all;
+    for (const sky::SunDay& sun : DaySuns(day)) {
+        const std::vector<TMazume> spans = MazumeSpans(sun);
+        all.insert(all.end(), spans.begin(), spans.end());
+    }
+    return all;
+}
+
 QString ClockText(const THarbourDay& day, std::int64_t time) {
     return ShownClock(time, day.Zone);
-}
-
-QString HighWaterLine(const THarbourDay& day) {
-    return WaterLine(day, true);
-}
-
-QString LowWaterLine(const THarbourDay& day) {
-    return WaterLine(day, false);
-}
-
-QString SunLine(const THarbourDay& day) {
-    switch (day.Sun.daylight.path) {
-    case sky::SunPath::AlwaysAbove:
-        return QStringLiteral("白夜 (日没なし)");
-    case sky::SunPath::AlwaysBelow:
-        return QStringLiteral("極夜 (日の出なし)");
-    case sky::SunPath::Crosses:
-        break;
-    }
-    return QStringLiteral("日の出 %1  日の入 %2")
-        .arg(ClockText(day, day.Sun.daylight.rise), ClockText(day, day.Sun.daylight.set));
-}
-
-QString MoonLine(const tides::Station& station, const THarbourDay& day) {
-    const TMoonTimes moon = MoonTimes(station, TTidesClock(day.Zone), day.Date);
-    const auto text = [](const std::string& time) {
-        return time.empty() ? QStringLiteral("なし") : QString::fromStdString(time);
-    };
-    // Near the poles the moon can stay up, or down, the day through: said in
-    // words, as the sun's line says polar day and night.
-    if (moon.Rise.empty() && moon.Set.empty() && std::isfinite(station.latitude) &&
-        std::isfinite(station.longitude)) {
-        const QString transit =
-            moon.Transit.empty()
-                ? QCoreApplication::translate("MoonLine", "南中なし")
-                : QCoreApplication::translate("MoonLine", "南中 %1").arg(text(moon.Transit));
-        return (moon.UpAtStart ? QCoreApplication::translate("MoonLine", "月は終日出ている (%1)")
-                               : QCoreApplication::translate("MoonLine", "月は終日沈んでいる (%1)"))
-            .arg(transit);
-    }
-    return QStringLiteral("月の出 %1  月の入 %2  南中 %3")
-        .arg(text(moon.Rise), text(moon.Set), text(moon.Transit));
-}
-
-QString WaterHint(const THarbourDay& day, const tides::Station& station) {
-    return QString::fromUtf8(station.name) + QLatin1Char('\n') + HighWaterLine(day) +
-           QLatin1Char('\n') + LowWaterLine(day);
 }

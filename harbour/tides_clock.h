@@ -1,6 +1,7 @@
-// The clock tidora-tides shows times in: a station's time zone, summer time
-// followed, or a fixed offset from UTC. A fixed offset reaches ±18:00, past
-// the ±14:00 where Qt's fixed-offset zones end, so it is counted here.
+// A harbour's clock, which tidora-tides and the tide window read times on:
+// a station's time zone, summer time followed, or a fixed offset from UTC.
+// A fixed offset reaches ±18:00, past the ±14:00 where Qt's fixed-offset
+// zones end, so it is counted here.
 #pragma once
 
 #include <QDate>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tides.h"
 
 // What a clock reads at an instant, to the minute.
 struct TClockReading {
@@ -26,6 +29,13 @@ struct TClockReading {
     // The same, added to the end of `out` (a long table's rows are written
     // into one string).
     void AppendIsoText(std::string& out) const;
+};
+
+// A change of the clock, such as summer time beginning or ending.
+struct TClockChange {
+    std::int64_t Time; // seconds since 1970-01-01 UTC
+    int OffsetBefore;  // seconds east of UTC
+    int OffsetAfter;
 };
 
 class TTidesClock {
@@ -52,6 +62,8 @@ public:
     // The clock's offset at 12:00 of the date as a longitude, seconds / 240:
     // the moon's age and the tide name of a date are those of its noon.
     float NoonLongitude(QDate date) const;
+    // The changes of the clock strictly between two instants, by time.
+    std::vector<TClockChange> Changes(std::int64_t from, std::int64_t to) const;
     // The zone's name, or "UTC+HH:MM" for a fixed offset.
     QString Name() const;
 
@@ -65,3 +77,19 @@ private:
 
 // 00:00 of a date as if the date were in UTC: seconds since 1970.
 std::int64_t UtcMidnight(QDate date);
+
+// Seconds since 1970 UTC as the predictor's instant.
+tides::Instant ToInstant(std::int64_t seconds);
+
+// Whether an offset's text shows its seconds where it has them, or only its
+// hours and minutes.
+enum class TOffsetSeconds { Shown, Dropped };
+// "+HH:MM" of an offset in seconds east of UTC, "+HH:MM:SS" where it has
+// seconds (the local mean time some zones kept before their standard time)
+// and they are Shown.
+std::string OffsetText(int seconds, TOffsetSeconds secondsShown = TOffsetSeconds::Shown);
+
+// The station's time zone, empty when this system does not know it. The
+// caller decides what an unknown zone means: the tide window reads the
+// station on UTC, tidora-tides refuses and asks for --utc-offset.
+std::optional<QTimeZone> StationZone(const tides::Station& station);

@@ -81,16 +81,16 @@ struct TMazumeTimes {
 std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun);
 
 // The most high waters, and low waters, a day's columns hold.
-inline constexpr std::size_t kDayWaters = 4;
+inline constexpr std::size_t MostDayWaters = 4;
 
 // A date's waters of one kind as the day's columns hold them: all when they
-// fit, else the kDayWaters highest high waters or lowest low waters (a few
+// fit, else the MostDayWaters highest high waters or lowest low waters (a few
 // fjords and shallow harbours have small stands besides the main waters), in
 // time order.
 std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool high);
 
 // A date's fields as the --days CSV row holds them, in its columns' order:
-// date (YYYY-MM-DD), weekday, moon age, tide name, kDayWaters high waters
+// date (YYYY-MM-DD), weekday, moon age, tide name, MostDayWaters high waters
 // and as many low waters as (HH:MM, cm) pairs, blank where the day has
 // fewer, the range in cm and the sun's and the moon's times.
 std::vector<std::string> DayFields(const TTideDayRow& day);

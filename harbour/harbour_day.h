@@ -1,6 +1,7 @@
 // One day at a harbour, in the harbour's own time zone: the tide curve
 // sampled from local 00:00 to the next 00:00, the high and low waters, the
-// hours of the local clock, the sun, and the texts about the waters.
+// hours of the local clock and the sun. What the tide window draws, and its
+// hover hint reads, comes from here.
 #pragma once
 
 #include <QDate>
@@ -9,11 +10,13 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sun.h"
 #include "tides.h"
+#include "tides_clock.h"
 
 // A high or low water, in whole centimetres as tide tables print them.
 struct TWaterMark {
@@ -26,13 +29,6 @@ struct TWaterMark {
 struct TClockHour {
     std::int64_t Time; // seconds since 1970-01-01 UTC
     int Hour;          // 0 to 23, and 24 for the next day's 00:00
-};
-
-// A change of the harbour's clock, such as summer time beginning or ending.
-struct TClockChange {
-    std::int64_t Time; // seconds since 1970-01-01 UTC
-    int OffsetBefore;  // seconds east of UTC
-    int OffsetAfter;
 };
 
 // The heights, in cm above the datum, that a harbour's tide spans: the
@@ -88,6 +84,22 @@ struct THarbourDay {
     }
 };
 
+// Every day's sun of a day or a span of days, the first day's first.
+std::vector<sky::SunDay> DaySuns(const THarbourDay& day);
+
+// The hours anglers call まずめ: 朝まずめ (the morning's) from the start of
+// civil twilight to an hour after sunrise, 夕まずめ from an hour before sunset
+// to the end of civil twilight. None on a day without a sunrise, a sunset or
+// a twilight's start or end.
+struct TMazume {
+    bool Morning;
+    std::int64_t From; // seconds since 1970-01-01 UTC
+    std::int64_t To;
+};
+std::vector<TMazume> MazumeSpans(const sky::SunDay& sun);
+// Every day's まずめ of a day or a span of days, by time.
+std::vector<TMazume> DayMazume(const THarbourDay& day);
+
 // The lowest and highest waters at the station over a year at each end of
 // the moon's 18.6-year nodal cycle (2015 and 2024), when the semidiurnal and
 // the diurnal tides are at their largest. Read once per station, in the
@@ -101,36 +113,22 @@ std::shared_future<TTideRange> HarbourRange(const tides::Station& station);
 // building of the widget. Nothing for an id the data does not hold.
 std::future<void> PrepareHarbour(std::string id);
 
+// The predictor of the station, made once per station and kept, for the
+// main window's hover hint, which reads a station's waters at every show.
+std::shared_ptr<const tides::Predictor> HarbourPredictor(const tides::Station& station);
+
 // The day's curve, waters, clock and sun at the station, from its predictor.
+// A station whose zone this system does not know is read on UTC.
 THarbourDay ComputeHarbourDay(const tides::Station& station, const tides::Predictor& predictor,
                               QDate date);
-// `count` days from `date` on as one span from the first day's 00:00 to the
-// 00:00 after the last: their curves, waters, hours and suns joined.
+// `count` days from the date of `first`, that date's own day, on as one span
+// from the first day's 00:00 to the 00:00 after the last: their curves,
+// waters, hours and suns joined.
 THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predictor& predictor,
-                               QDate date, int count);
+                               const THarbourDay& first, int count);
 // The day's zone, bounds and waters alone, for the hover hint.
 THarbourDay ComputeHarbourWaters(const tides::Station& station, const tides::Predictor& predictor,
                                  QDate date);
 
 // "06:51" in the harbour's zone, to the nearest minute.
 QString ClockText(const THarbourDay& day, std::int64_t time);
-
-// The lines under the curve: "満潮 06:51 275cm 19:02 248cm" and
-// "干潮 00:40 62cm 12:58 35cm"; a kind that does not occur reads "満潮 なし".
-QString HighWaterLine(const THarbourDay& day);
-QString LowWaterLine(const THarbourDay& day);
-
-// "日の出 06:47  日の入 16:31", or the polar day or night said in words.
-QString SunLine(const THarbourDay& day);
-
-// "月の出 10:12  月の入 23:05  南中 16:40": the moon's times at the station
-// on the day's date and clock, as tidora-tides --days gives them; an event
-// the date does not have reads "なし" ("月の入 なし"). A date with neither a
-// rise nor a set, near the poles, says whether the moon is up or down all
-// day: "月は終日出ている (南中 05:40)", "月は終日沈んでいる (南中 12:21)".
-// Computed for the date alone.
-QString MoonLine(const tides::Station& station, const THarbourDay& day);
-
-// The main window's hover hint for a date: the harbour's name and the two
-// water lines.
-QString WaterHint(const THarbourDay& day, const tides::Station& station);

@@ -54,10 +54,6 @@ sky::MoonDay MoonEvents(const tides::Station& station, const TTidesClock& clock,
     return sky::moonDay(day, offset, station.latitude, station.longitude, horizon);
 }
 
-tides::Instant ToInstant(std::int64_t seconds) {
-    return tides::Instant(std::chrono::seconds(seconds));
-}
-
 } // namespace
 
 std::vector<TTideRow> ExtremeRows(const tides::Station& station, const TTidesClock& clock,
@@ -185,11 +181,11 @@ std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun) {
 }
 
 std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool high) {
-    if (waters.size() > kDayWaters) {
+    if (waters.size() > MostDayWaters) {
         std::stable_sort(waters.begin(), waters.end(), [high](const auto* a, const auto* b) {
             return high ? a->Height > b->Height : a->Height < b->Height;
         });
-        waters.resize(kDayWaters);
+        waters.resize(MostDayWaters);
         std::sort(waters.begin(), waters.end(),
                   [](const auto* a, const auto* b) { return a->Time < b->Time; });
     }
@@ -201,7 +197,7 @@ std::vector<std::string> DayFields(const TTideDayRow& day) {
                                        WeekdayText(day.Date), day.Age, day.Tide};
     for (const bool high : {true, false}) {
         const std::vector<const TTideRow*> waters = DayWaters(high ? day.Highs : day.Lows, high);
-        for (std::size_t i = 0; i < kDayWaters; ++i) {
+        for (std::size_t i = 0; i < MostDayWaters; ++i) {
             fields.push_back(i < waters.size() ? waters[i]->Reading.TimeText() : std::string());
             fields.push_back(i < waters.size() ? std::to_string(Centimetres(waters[i]->Height))
                                                : std::string());

@@ -6,12 +6,13 @@
 #include "shown_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-constexpr qint64 kUnixEpochJulianDay = 2440588;
+constexpr std::int64_t DaySeconds = 86400;
+constexpr qint64 UnixEpochJulianDay = 2440588;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
@@ -19,20 +20,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::string TwoDigits(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
-// "+HH:MM" of an offset in seconds, "+HH:MM:SS" where it has seconds (the
-// local mean time some zones kept before their standard time).
-void AppendOffsetText(std::string& out, int seconds) {
-    const int magnitude = std::abs(seconds);
-    out += seconds < 0 ? '-' : '+';
-    out += TwoDigits(magnitude / 3600);
-    out += ':';
-    out += TwoDigits(magnitude / 60 % 60);
-    if (magnitude % 60 != 0) {
-        out += ':';
-        out += TwoDigits(magnitude % 60);
-    }
 }
 
 // The year as ISO 8601 writes it: four digits, years before 1 counted
@@ -95,7 +82,33 @@ void TClockReading::AppendIsoText(std::string& out) const {
 }
 
 std::int64_t UtcMidnight(QDate date) {
-    return (date.toJulianDay() - kUnixEpochJulianDay) * kDay;
+    return (date.toJulianDay() - UnixEpochJulianDay) * DaySeconds;
+}
+
+tides::Instant ToInstant(std::int64_t seconds) {
+    return tides::Instant(std::chrono::seconds(seconds));
+}
+
+std::string OffsetText(int seconds, TOffsetSeconds secondsShown) {
+    const int magnitude = std::abs(seconds);
+    std::string out(1, seconds < 0 ? '-' : '+');
+    out += TwoDigits(magnitude / 3600);
+    out += ':';
+    out += TwoDigits(magnitude / 60 % 60);
+    if (secondsShown == TOffsetSeconds::Shown && magnitude % 60 != 0) {
+        out += ':';
+        out += TwoDigits(magnitude % 60);
+    }
+    return out;
+}
+
+std::optional<QTimeZone> StationZone(const tides::Station& station) {
+    QTimeZone zone(
+        QByteArray(station.timeZone.data(), static_cast<qsizetype>(station.timeZone.size())));
+    if (!zone.isValid()) {
+        return std::nullopt;
+    }
+    return zone;
 }
 
 TTidesClock::TTidesClock(const QTimeZone& zone) : Zone(zone) {}
@@ -111,7 +124,7 @@ TClockReading TTidesClock::Reading(std::int64_t utc) const {
     // The one rule for shown times: the nearest minute of the clock.
     const std::int64_t minute = FloorDiv(NearestClockMinute(utc, offset) + offset, 60);
     const std::int64_t day = FloorDiv(minute, 24 * 60);
-    return {QDate::fromJulianDay(day + kUnixEpochJulianDay), static_cast<int>(minute - day * 1440),
+    return {QDate::fromJulianDay(day + UnixEpochJulianDay), static_cast<int>(minute - day * 1440),
             offset};
 }
 
@@ -133,7 +146,8 @@ std::vector<std::int64_t> TTidesClock::Hours(QDate date) const {
     // An hour reads h:00 at the instant `local - offset` for the offset in
     // force then; every offset near the date is tried.
     const std::int64_t midnight = UtcMidnight(date);
-    const std::vector<int> offsets = OffsetsBetween(midnight - 2 * kDay, midnight + 2 * kDay);
+    const std::vector<int> offsets =
+        OffsetsBetween(midnight - 2 * DaySeconds, midnight + 2 * DaySeconds);
     std::vector<std::int64_t> hours;
     for (int h = 0; h < 24; ++h) {
         for (const int offset : offsets) {
@@ -150,7 +164,7 @@ std::vector<std::int64_t> TTidesClock::Hours(QDate date) const {
 std::int64_t TTidesClock::Midnight(QDate date) const {
     const std::int64_t midnight = UtcMidnight(date);
     std::optional<std::int64_t> first;
-    for (const int offset : OffsetsBetween(midnight - 2 * kDay, midnight + 2 * kDay)) {
+    for (const int offset : OffsetsBetween(midnight - 2 * DaySeconds, midnight + 2 * DaySeconds)) {
         const std::int64_t t = midnight - offset;
         if (OffsetAt(t) == offset && (!first || t < *first)) {
             first = t;
@@ -167,11 +181,28 @@ float TTidesClock::NoonLongitude(QDate date) const {
     return Zone ? LocalNoonLongitude(date, *Zone) : static_cast<float>(FixedOffset / 240.0);
 }
 
+std::vector<TClockChange> TTidesClock::Changes(std::int64_t from, std::int64_t to) const {
+    std::vector<TClockChange> changes;
+    if (!Zone) {
+        return changes;
+    }
+    for (const QTimeZone::OffsetData& change :
+         Zone->transitions(QDateTime::fromSecsSinceEpoch(from + 1, QTimeZone::utc()),
+                           QDateTime::fromSecsSinceEpoch(to - 1, QTimeZone::utc()))) {
+        const std::int64_t at = change.atUtc.toSecsSinceEpoch();
+        const int before = OffsetAt(at - 1);
+        // A zone's record may list a change of name or of summer time alone,
+        // which leaves the clock as it was.
+        if (at > from && at < to && before != change.offsetFromUtc) {
+            changes.push_back({at, before, change.offsetFromUtc});
+        }
+    }
+    return changes;
+}
+
 QString TTidesClock::Name() const {
     if (Zone) {
         return QString::fromLatin1(Zone->id());
     }
-    std::string name = "UTC";
-    AppendOffsetText(name, FixedOffset);
-    return QString::fromStdString(name);
+    return QString::fromStdString("UTC" + OffsetText(FixedOffset));
 }
