@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -301,7 +302,7 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
                 const auto [at, added] = typoKeyAt.try_emplace(text, typoKeys_.size());
                 if (added) {
                     const LetterCounts counts = countLetters(text);
-                    typoKeys_.push_back({std::move(text), {}, counts});
+                    typoKeys_.push_back({std::move(text), {}, counts, consonantsOf(counts)});
                 }
                 std::vector<TypoKey::Holder>& holders = typoKeys_[at->second].holders;
                 if (holders.empty() || holders.back().station != i) {
@@ -467,6 +468,16 @@ StationSearch::LetterCounts StationSearch::countLetters(std::string_view text) {
     return counts;
 }
 
+std::uint32_t StationSearch::consonantsOf(const LetterCounts& counts) {
+    constexpr std::uint32_t vowels = 1u << ('a' - 'a') | 1u << ('e' - 'a') | 1u << ('i' - 'a') |
+                                     1u << ('o' - 'a') | 1u << ('u' - 'a') | 1u << ('y' - 'a');
+    std::uint32_t present = 0;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        present |= counts[c] != 0 ? 1u << c : 0u;
+    }
+    return present & ~vowels;
+}
+
 void StationSearch::findTypos(std::string_view query, std::vector<StationMatch>& found) const {
     const int limit = typoLimit(query.size());
     if (limit == 0 || query.size() > maxTypoLength || !isAscii(query)) {
@@ -481,27 +492,25 @@ void StationSearch::findTypos(std::string_view query, std::vector<StationMatch>&
         taken[indexOf(*m.station)] = true;
     }
     const LetterCounts queryCounts = countLetters(query);
-    static constexpr auto vowelCount = [] {
-        std::array<bool, 32> vowel{};
-        for (const char c : {'a', 'e', 'i', 'o', 'u', 'y'}) {
-            vowel[std::size_t(c - 'a')] = true;
-        }
-        return vowel;
-    }();
+    const std::uint32_t queryConsonants = consonantsOf(queryCounts);
     const std::size_t shortest = query.size() - std::min(query.size(), std::size_t(limit));
     const std::size_t longest = std::min(maxTypoLength, query.size() + std::size_t(limit));
     for (std::size_t at = typoStart_[shortest]; at < typoStart_[longest + 1]; ++at) {
         const TypoKey& key = typoKeys_[at];
         // A vowel changed for a vowel moves no count but the vowels'; any
         // other typo moves the other counts by at most 2 for its cost of 2,
-        // or 1 for a cost of 1; and no typo moves all counts by more than
+        // or 1 for a cost of 1, and so brings in or takes away as many
+        // consonants at most; and no typo moves all counts by more than
         // twice its cost.
+        if (std::popcount(queryConsonants ^ key.consonants) > limit) {
+            continue;
+        }
         int consonants = 0;
         int all = 0;
         for (std::size_t c = 0; c < queryCounts.size(); ++c) {
             const int d = std::abs(int(queryCounts[c]) - int(key.counts[c]));
             all += d;
-            consonants += vowelCount[c] ? 0 : d;
+            consonants += (key.consonants | queryConsonants) >> c & 1 ? d : 0;
         }
         if (consonants > limit || all > 2 * limit) {
             continue;

@@ -105,6 +105,7 @@ private:
     // apart than a limit.
     using LetterCounts = std::array<std::uint8_t, 32>;
     static LetterCounts countLetters(std::string_view text);
+    static std::uint32_t consonantsOf(const LetterCounts& counts);
     // A compacted text that a query with typos is compared with: a listed
     // station's name, the place before its bracket, its words from the
     // second on ("francisco" of "San Francisco"), its locality and region.
@@ -114,8 +115,9 @@ private:
             bool name = false;       // a form of the name, else of the locality or region
         };
         std::string text;
-        std::vector<Holder> holders; // the stations with this text, each once
-        LetterCounts counts;         // of text
+        std::vector<Holder> holders;  // the stations with this text, each once
+        LetterCounts counts;          // of text
+        std::uint32_t consonants = 0; // which counts other than the vowels' are not 0
     };
     std::size_t indexOf(const Station& station) const;
     void findTypos(std::string_view query, std::vector<StationMatch>& found) const;
