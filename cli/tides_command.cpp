@@ -1,5 +1,6 @@
 // Command-line options of tidora-tides: which station (or which list of
 // stations), which dates, which clock, which output.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -30,30 +31,44 @@ constexpr std::size_t kMaxCandidates = 10;
 
 constexpr TOptionSpec kTidesOptions[] = {
     {"station", "QUERY",
-     "The station: its id, or a name (romanised, local or its reading, in kana or romaji) "
-     "that only one station has."},
-    {"hourly", nullptr, "Heights on the hour instead of high and low waters."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "The station: its id, or a name (romanised, local or its reading, in kana or romaji) "
+         "that only one station has.")},
+    {"hourly", nullptr,
+     QT_TRANSLATE_NOOP("CommandHelp", "Heights on the hour instead of high and low waters.")},
     {"days", nullptr,
-     "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
-     "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
-     "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
-     "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
+         "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
+         "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
+         "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.")},
     {"list", "TEXT",
-     "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
-     "best matches first (every station without TEXT)."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
+         "best matches first (every station without TEXT).")},
     {"near", "LAT,LON",
-     "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
-     "distances."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
+         "distances.")},
     {"analyse", "FILE",
-     "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
-     "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
-     "standard input): prints the constants."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
+         "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
+         "standard input): prints the constants.")},
     {"constants", "FILE",
-     "Predict from a constants file that --analyse wrote, instead of a --station."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Predict from a constants file that --analyse wrote, instead of a --station.")},
 };
 
-const QString kDescription =
-    QStringLiteral("Prints the high and low waters (or the heights on the hour) at a tide station\n"
+// The help text's description, translated when the help is made.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CommandHelp", "Prints the high and low waters (or the heights on the hour) at a tide station\n"
                    "for every date in a range, predicted from the station's harmonic constants.\n"
                    "Not for navigation.\n"
                    "\n"
@@ -124,16 +139,20 @@ TResolvedStation ResolveStation(const QString& query) {
         return {matches.front(), {}, {}};
     }
     if (matches.empty()) {
-        return {nullptr,
-                QStringLiteral("unknown --station %1 (no station has that id or name; try --list)")
-                    .arg(Quoted(query)),
-                {}};
+        return {
+            nullptr,
+            QCoreApplication::translate(
+                "TidoraTides", "unknown --station %1 (no station has that id or name; try --list)")
+                .arg(Quoted(query)),
+            {}};
     }
-    TResolvedStation match{nullptr,
-                           QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
-                               .arg(Quoted(query))
-                               .arg(matches.size()),
-                           {}};
+    TResolvedStation match{
+        nullptr,
+        QCoreApplication::translate("TidoraTides",
+                                    "ambiguous --station %1: %2 stations match; give one id:")
+            .arg(Quoted(query))
+            .arg(matches.size()),
+        {}};
     for (std::size_t i = 0; i < std::min(matches.size(), kMaxCandidates); ++i) {
         match.Candidates += QLatin1Char('\n') + Describe(*matches[i]);
     }
@@ -148,7 +167,8 @@ TOutcome<QByteArray> ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return TOutcome<QByteArray>::Fail(
-            QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString()));
+            QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
+                .arg(Quoted(path), file.errorString()));
     }
     return file.readAll();
 }
@@ -223,7 +243,7 @@ TOutcome<tides::Analysis> StreamAnalysis(const QString& path) {
         const std::int64_t got = file.Read(buffer.data(), buffer.size());
         if (got < 0) {
             return TOutcome<tides::Analysis>::Fail(
-                QStringLiteral("cannot read %1: %2")
+                QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
                     .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (got == 0) {
@@ -238,7 +258,9 @@ TOutcome<tides::Analysis> StreamAnalysis(const QString& path) {
     }
     if (total == 0 && file.Pipe) {
         return TOutcome<tides::Analysis>::Fail(
-            QStringLiteral("%1: nothing to read (no program writes to the pipe)").arg(path));
+            QCoreApplication::translate("TidoraTides",
+                                        "%1: nothing to read (no program writes to the pipe)")
+                .arg(path));
     }
     if (const auto fault = heights.finish(take)) {
         return TOutcome<tides::Analysis>::Fail(FileFault(path, *fault));
@@ -258,7 +280,9 @@ TOutcome<tides::Analysis> AnalyseFile(const QString& path) {
         return StreamAnalysis(path);
     } catch (const std::bad_alloc&) {
         return TOutcome<tides::Analysis>::Fail(
-            QStringLiteral("%1: too many heights for the memory available").arg(path));
+            QCoreApplication::translate("TidoraTides",
+                                        "%1: too many heights for the memory available")
+                .arg(path));
     }
 }
 
@@ -336,7 +360,8 @@ QString OptionText(const TOptionReader& reader, const char* name) {
 } // namespace
 
 TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
-    TOptionReader reader(QStringLiteral("tidora-tides"), kDescription,
+    TOptionReader reader(QStringLiteral("tidora-tides"),
+                         QCoreApplication::translate("CommandHelp", kDescription),
                          {kDateOptions, kUtcOffsetOption, kCalendarFormatOption,
                           kByteOrderMarkOption, kTidesOptions});
     if (std::optional<TCommandEnd> end = reader.Read(WithListValue(arguments))) {
@@ -350,13 +375,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         }
     }
     if (given.empty()) {
-        return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("no --station given (or --constants, --list, --near or "
-                                       "--analyse)")));
+        return TTidesCommand::Ended(reader.Fail(QCoreApplication::translate(
+            "TidoraTides", "no --station given (or --constants, --list, --near or "
+                           "--analyse)")));
     }
     if (given.size() > 1) {
         return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("%1 conflicts with %2")
+            reader.Fail(QCoreApplication::translate("TidoraTides", "%1 conflicts with %2")
                             .arg(OptionText(reader, given[1]), OptionText(reader, given[0]))));
     }
     const bool predicts =
@@ -364,13 +389,15 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     if (!predicts) {
         if (const char* option = PredictionOptionGiven(reader)) {
             return TTidesCommand::Ended(reader.Fail(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "TidoraTides",
                     "%1 conflicts with %2 (it applies to --station and --constants only)")
                     .arg(OptionText(reader, option), OptionText(reader, given[0]))));
         }
     }
     if (reader.IsSet("hourly") && reader.IsSet("days")) {
-        return TTidesCommand::Ended(reader.Fail(QStringLiteral("--days conflicts with --hourly")));
+        return TTidesCommand::Ended(reader.Fail(
+            QCoreApplication::translate("TidoraTides", "--days conflicts with --hourly")));
     }
     const TOutcome<TOutputForm> output = ReadOutput(reader, true);
     if (!output) {
@@ -378,11 +405,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     if (output->Calendar && !predicts) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("--format ics conflicts with %1 (a calendar holds predictions only)")
+            QCoreApplication::translate(
+                "TidoraTides", "--format ics conflicts with %1 (a calendar holds predictions only)")
                 .arg(OptionText(reader, given[0]))));
     }
     if (output->Calendar && reader.IsSet("hourly")) {
-        return TTidesCommand::Ended(reader.Fail(QStringLiteral(
+        return TTidesCommand::Ended(reader.Fail(QCoreApplication::translate(
+            "TidoraTides",
             "--hourly conflicts with --format ics (a calendar holds the high and low "
             "waters, not the heights on the hour)")));
     }
@@ -416,7 +445,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         if (!point) {
             return TTidesCommand::Ended(reader.Fail(InvalidValue(
                 QStringLiteral("near"), value,
-                QStringLiteral("LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180"))));
+                QCoreApplication::translate(
+                    "TidoraTides",
+                    "LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180"))));
         }
         request.Mode = TTidesMode::Near;
         request.Latitude = point->latitude;
@@ -430,7 +461,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     if (dates->Last > LastTideDate(dates->First)) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("the range %1 to %2 is longer than %3 years; ask for at most %3 at once")
+            QCoreApplication::translate(
+                "TidoraTides",
+                "the range %1 to %2 is longer than %3 years; ask for at most %3 at once")
                 .arg(dates->First.toString(Qt::ISODate), dates->Last.toString(Qt::ISODate))
                 .arg(kMaxTideYears)));
     }
@@ -458,17 +491,20 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     const tides::Station& station = *match.Station;
     if (!request.OwnStation && !tides::hasConstants(station)) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("--station %1 has no harmonic constants; nothing can be predicted there")
+            QCoreApplication::translate(
+                "TidoraTides",
+                "--station %1 has no harmonic constants; nothing can be predicted there")
                 .arg(Quoted(QString::fromUtf8(station.id)))));
     }
     // A zone this system does not know is refused here, where the tide
     // window reads such a station on UTC: the command's times are not to
     // look right while on the wrong clock.
     if (!*clock && !StationZone(station)) {
-        return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
-                                       "--utc-offset")
-                            .arg(Quoted(QString::fromUtf8(station.timeZone)))));
+        return TTidesCommand::Ended(reader.Fail(
+            QCoreApplication::translate("TidoraTides",
+                                        "the time zone %1 of the station is unknown here; give "
+                                        "--utc-offset")
+                .arg(Quoted(QString::fromUtf8(station.timeZone)))));
     }
     request.Station = &station;
     request.First = dates->First;
@@ -479,11 +515,12 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     request.Hourly = reader.IsSet("hourly");
     request.Days = reader.IsSet("days");
     if (request.First.year() < kFirstWarnlessYear || request.Last.year() > kLastWarnlessYear) {
-        request.Warnings.append(
-            QStringLiteral("predictions outside %1–%2 are the tide of today's harmonic "
-                           "constants, not that of then")
-                .arg(kFirstWarnlessYear)
-                .arg(kLastWarnlessYear));
+        request.Warnings.append(QCoreApplication::translate(
+                                    "TidoraTides",
+                                    "predictions outside %1–%2 are the tide of today's harmonic "
+                                    "constants, not that of then")
+                                    .arg(kFirstWarnlessYear)
+                                    .arg(kLastWarnlessYear));
     }
     return TTidesCommand::Run(request);
 }
