@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "language.h"
 #include "system_zone.h"
 #include "tidora_table.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
+    // Japanese when the system's UI languages put it first, English otherwise.
+    UseChosenLanguage(TLanguageChoice::Auto);
 
     const TTableCommand command =
         ParseTableCommand(QCoreApplication::arguments(), QDate::currentDate());

@@ -6,12 +6,15 @@
 #include <cstdio>
 
 #include "console.h"
+#include "language.h"
 #include "tidora_tides.h"
 
 int main(int argc, char* argv[]) {
     PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
+    // Japanese when the system's UI languages put it first, English otherwise.
+    UseChosenLanguage(TLanguageChoice::Auto);
 
     const TTidesCommand command =
         ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());
