@@ -187,7 +187,7 @@ QString FileFault(const QString& path, const tides::FileError& fault) {
 class TProgress {
 public:
     TProgress(const QString& path, std::int64_t size)
-        : Path(path.toUtf8()), Size(size), Shown(StandardErrorIsTerminal()),
+        : Path(path), Size(size), Shown(StandardErrorIsTerminal()),
           Next(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
     ~TProgress() {
         if (Printed) {
@@ -205,20 +205,24 @@ public:
         }
         Next = now + std::chrono::milliseconds(500);
         Printed = true;
-        const double megabytes = static_cast<double>(bytes) / 1e6;
-        if (Size > 0) {
-            std::fprintf(stderr, "\r%s: %.0f of %.0f MB read, %zu heights (%.0f%%)\033[K",
-                         Path.constData(), megabytes, static_cast<double>(Size) / 1e6, heights,
-                         100.0 * static_cast<double>(bytes) / static_cast<double>(Size));
-        } else {
-            std::fprintf(stderr, "\r%s: %.0f MB read, %zu heights\033[K", Path.constData(),
-                         megabytes, heights);
-        }
+        const QString megabytes = QString::number(static_cast<double>(bytes) / 1e6, 'f', 0);
+        const QString count = QString::number(heights);
+        const QString line =
+            Size > 0 ? QCoreApplication::translate("TidoraTides",
+                                                   "%1: %2 of %3 MB read, %4 heights (%5%)")
+                           .arg(Path, megabytes,
+                                QString::number(static_cast<double>(Size) / 1e6, 'f', 0), count,
+                                QString::number(100.0 * static_cast<double>(bytes) /
+                                                    static_cast<double>(Size),
+                                                'f', 0))
+                     : QCoreApplication::translate("TidoraTides", "%1: %2 MB read, %3 heights")
+                           .arg(Path, megabytes, count);
+        std::fputs(("\r" + line + "\033[K").toUtf8().constData(), stderr);
         std::fflush(stderr);
     }
 
 private:
-    QByteArray Path;
+    QString Path;
     std::int64_t Size;
     bool Shown;
     bool Printed = false;

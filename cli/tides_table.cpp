@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "harbour_stations.h"
 #include "text_cells.h"
 #include "tides_output.h"
 
@@ -40,7 +41,8 @@ int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay
     return width;
 }
 
-// A translated text of the tide table, as UTF-8.
+// A text of the tide table (marked with QT_TRANSLATE_NOOP in the context
+// "TideTable"), translated, as UTF-8.
 std::string TableText(const char* text) {
     return QCoreApplication::translate("TideTable", text).toStdString();
 }
@@ -55,7 +57,8 @@ std::string TableTitle(const TTidesRequest& r, const TTidesClock& clock) {
             out += ", " + TerminalText(part);
         }
     }
-    const QString datum = QString::fromStdString(TerminalText(s.datumName));
+    const QString datum =
+        r.OwnStation ? QString::fromStdString(TerminalText(s.datumName)) : ShownDatumName(s);
     const QString heights =
         s.datumName != "MSL"
             ? QCoreApplication::translate("TideTable",
@@ -123,9 +126,9 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
     std::string out = TableTitle(r, clock);
     // The columns of every form: as wide as their heading and their widest
     // cell, which differ by language ("曜" or "day", "大潮" or "大潮 (spring tide)").
-    const std::string weekdayHeading = TableText("曜");
-    const std::string ageHeading = TableText("月齢");
-    const std::string tideHeading = TableText("潮名");
+    const std::string weekdayHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "曜"));
+    const std::string ageHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "月齢"));
+    const std::string tideHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "潮名"));
     int weekdayWidth = DisplayWidth(weekdayHeading);
     // 2024-01-01 to 07: Monday to Sunday.
     for (int day = 1; day <= 7; ++day) {
@@ -138,7 +141,7 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         tideWidth = std::max(tideWidth, DisplayWidth(name.toStdString()));
     }
     std::string heading;
-    AppendPadded(heading, TableText("日付"), 10, false);
+    AppendPadded(heading, TableText(QT_TRANSLATE_NOOP("TideTable", "日付")), 10, false);
     heading += "  ";
     AppendPadded(heading, weekdayHeading, weekdayWidth, false);
     heading += "  ";
@@ -157,16 +160,19 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
             hourWidth = std::max(hourWidth, DisplayWidth(cell));
         }
     }
-    const std::string highHeading = TableText("満潮");
-    const std::string lowHeading = TableText("干潮");
+    const std::string highHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "満潮"));
+    const std::string lowHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "干潮"));
     const int highWidth = std::max(DisplayWidth(highHeading), WatersWidth(days, &TDay::Highs));
     const int lowWidth = std::max(DisplayWidth(lowHeading), WatersWidth(days, &TDay::Lows));
     // --days: the range, right-aligned, and the times of the sun and the
     // moon ("HH:MM"), left-aligned; each column as wide as its heading and
     // its cells, the last one unpadded.
-    const std::string dayHeadings[] = {TableText("潮差"),   TableText("日の出"),
-                                       TableText("日の入"), TableText("月の出"),
-                                       TableText("月の入"), TableText("南中")};
+    const std::string dayHeadings[] = {TableText(QT_TRANSLATE_NOOP("TideTable", "潮差")),
+                                       TableText(QT_TRANSLATE_NOOP("TideTable", "日の出")),
+                                       TableText(QT_TRANSLATE_NOOP("TideTable", "日の入")),
+                                       TableText(QT_TRANSLATE_NOOP("TideTable", "月の出")),
+                                       TableText(QT_TRANSLATE_NOOP("TideTable", "月の入")),
+                                       TableText(QT_TRANSLATE_NOOP("TideTable", "南中"))};
     constexpr std::size_t dayColumns = std::size(dayHeadings);
     int dayWidths[dayColumns];
     for (std::size_t c = 0; c < dayColumns; ++c) {
@@ -225,8 +231,12 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         AppendLine(out, line);
     }
     out += '\n';
-    out += TerminalText(r.Station->attribution);
-    out += '\n' + TableText("Predicted astronomical tide; not for navigation.") + '\n';
+    out += r.OwnStation ? TerminalText(r.Station->attribution)
+                        : ShownAttribution(*r.Station).toStdString();
+    out += '\n' +
+           TableText(
+               QT_TRANSLATE_NOOP("TideTable", "Predicted astronomical tide; not for navigation.")) +
+           '\n';
     return out;
 }
 
