@@ -15,7 +15,7 @@ namespace {
 const QString kTable = QStringLiteral(TIDORA_TABLE_PATH);
 const QString kTides = QStringLiteral(TIDORA_TIDES_PATH);
 
-TRun Run(const QString& program, const QStringList& arguments, TToolLanguage language) {
+TRun RunIn(const QString& program, const QStringList& arguments, TToolLanguage language) {
     return RunProgram(program, arguments, QStringLiteral("UTC"), language);
 }
 
@@ -63,7 +63,7 @@ const TTextCase kTextCases[] = {
 
 TEST(CommandLanguage, EnglishTextsHoldNoJapaneseButTheGlossedTideNames) {
     for (const TTextCase& c : kTextCases) {
-        const TRun run = Run(*c.Program, c.Arguments, TToolLanguage::English);
+        const TRun run = RunIn(*c.Program, c.Arguments, TToolLanguage::English);
         EXPECT_EQ(run.Status, c.Status) << c.Name;
         const QString text =
             WithoutGlossedTideNames(QString::fromUtf8(run.Out) + QString::fromUtf8(run.Err));
@@ -90,14 +90,14 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
          {"--date", "2026-01-03", "--utc-offset", "+09:00"},
          TToolLanguage::Japanese,
          0,
-         "date          age  lunar day  tide  phase",
+         "date         age  lunar day  tide  phase",
          "2026-01-03  14.1         15  大潮    "},
         {"day table, en",
          &kTable,
          {"--date", "2026-01-03", "--utc-offset", "+09:00"},
          TToolLanguage::English,
          0,
-         "date          age  lunar day  tide                phase",
+         "date         age  lunar day  tide                phase",
          "2026-01-03  14.1         15  大潮 (spring tide)  "},
         {"tide table, ja",
          &kTides,
@@ -125,11 +125,11 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
          {"--station", "jma/KG", "--date", "2026-01-03", "--hourly"},
          TToolLanguage::English,
          3,
-         "date        day   age  tide                  0h",
+         "date        day   age  tide                 0h  1h",
          "2026-01-03  Sat  14.1  大潮 (spring tide)  "},
     };
     for (const TCase& c : cases) {
-        const TRun run = Run(*c.Program, c.Arguments, c.Language);
+        const TRun run = RunIn(*c.Program, c.Arguments, c.Language);
         ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err.toStdString();
         const QList<QByteArray> lines = run.Out.split('\n');
         ASSERT_GT(lines.size(), c.Line + 1) << c.Name;
@@ -140,14 +140,6 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
     }
 }
 
-// Where a text ends on its line, in terminal cells.
-int EndColumn(const QByteArray& line, const QByteArray& needle) {
-    const qsizetype at = line.indexOf(needle);
-    EXPECT_GE(at, 0) << needle.toStdString() << " in " << line.toStdString();
-    return DisplayWidth(
-        std::string_view(line.constData(), static_cast<std::size_t>(at + needle.size())));
-}
-
 // Where a text begins on its line, in terminal cells.
 int StartColumn(const QByteArray& line, const QByteArray& needle) {
     const qsizetype at = line.indexOf(needle);
@@ -155,35 +147,70 @@ int StartColumn(const QByteArray& line, const QByteArray& needle) {
     return DisplayWidth(std::string_view(line.constData(), static_cast<std::size_t>(at)));
 }
 
+// The characters of a line that fill the terminal cells from `column` on,
+// `width` cells.
+QByteArray AtColumn(const QByteArray& line, int column, int width) {
+    const QString text = QString::fromUtf8(line);
+    QByteArray out;
+    int at = 0;
+    for (qsizetype i = 0; i < text.size() && at < column + width; ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        if (at >= column) {
+            out += character;
+        }
+        at += DisplayWidth(std::string_view(character.constData(), character.size()));
+        i += length - 1;
+    }
+    return out;
+}
+
 TEST(CommandLanguage, EnglishColumnsLineUpUnderTheirHeadings) {
     // The longer English words and glossed tide names widen their columns;
-    // the cells after them move with their headings.
-    const TRun days = Run(kTides, {"--station", "jma/KG", "--month", "2026-01", "--days"},
-                          TToolLanguage::English);
+    // each cell stays under its heading. The CSV gives what the cells hold.
+    const QStringList month = {"--station", "jma/KG", "--month", "2026-01", "--days"};
+    const TRun days = RunIn(kTides, month, TToolLanguage::English);
+    const TRun csv = RunIn(kTides, month + QStringList{"--format", "csv"}, TToolLanguage::English);
     ASSERT_EQ(days.Status, 0);
     const QList<QByteArray> lines = days.Out.split('\n');
+    const QList<QByteArray> rows = csv.Out.split('\n');
     const QByteArray& heading = lines[3];
-    for (qsizetype i = 4; i < 4 + 31; ++i) {
-        const QList<QByteArray> cells = lines[i].simplified().split(' ');
-        // date, weekday, age, the tide's two words, then HH:MM of the first
-        // high water.
-        EXPECT_EQ(StartColumn(lines[i], cells[5]), StartColumn(heading, "high"))
-            << lines[i].toStdString();
-        EXPECT_EQ(EndColumn(lines[i], cells[2]), EndColumn(heading, "age"))
-            << lines[i].toStdString();
+    const struct {
+        const char* Heading;
+        int CsvField;
+        int Width;
+        bool Right; // right-aligned: the cell ends where the heading does
+    } columns[] = {
+        {"age", 2, 4, true},       {"high", 4, 5, false},     {"range", 20, 5, true},
+        {"sunrise", 21, 5, false}, {"sunset", 22, 5, false},  {"moonrise", 23, 5, false},
+        {"moonset", 24, 5, false}, {"transit", 25, 5, false},
+    };
+    for (qsizetype i = 1; i <= 31; ++i) {
+        const QByteArray& line = lines[i + 3];
+        const QList<QByteArray> fields = rows[i].split(',');
+        for (const auto& c : columns) {
+            const int start = StartColumn(heading, c.Heading);
+            const int headingWidth = static_cast<int>(qstrlen(c.Heading));
+            const int column = c.Right ? start + headingWidth - c.Width : start;
+            EXPECT_EQ(AtColumn(line, column, c.Width).trimmed(), fields[c.CsvField])
+                << c.Heading << " in\n"
+                << heading.toStdString() << "\n"
+                << line.toStdString();
+        }
     }
-    const QByteArray& first = lines[4];
-    const QByteArray sunrise =
-        first.mid(first.indexOf(':', StartColumn(heading, "sunrise")) - 2, 5);
-    EXPECT_EQ(StartColumn(first, sunrise), StartColumn(heading, "sunrise")) << first.toStdString();
 
     const TRun table =
-        Run(kTable, {"--month", "2026-01", "--utc-offset", "+09:00"}, TToolLanguage::English);
-    const QList<QByteArray> rows = table.Out.split('\n');
-    for (qsizetype i = 1; i < 1 + 31; ++i) {
-        const QByteArray phase = rows[i].simplified().split(' ').constLast();
-        EXPECT_EQ(EndColumn(rows[i], " " + phase), EndColumn(rows[0], "phase"))
-            << rows[i].toStdString();
+        RunIn(kTable, {"--month", "2026-01", "--utc-offset", "+09:00"}, TToolLanguage::English);
+    const TRun tableCsv =
+        RunIn(kTable, {"--month", "2026-01", "--utc-offset", "+09:00", "--format", "csv"},
+              TToolLanguage::English);
+    const QList<QByteArray> tableLines = table.Out.split('\n');
+    const QList<QByteArray> tableRows = tableCsv.Out.split('\n');
+    const int phaseEnd = StartColumn(tableLines[0], "phase") + 5;
+    for (qsizetype i = 1; i <= 31; ++i) {
+        EXPECT_EQ(AtColumn(tableLines[i], phaseEnd - 5, 5).trimmed(),
+                  tableRows[i].split(',').constLast())
+            << tableLines[i].toStdString();
     }
 }
 
@@ -204,8 +231,8 @@ TEST(CommandLanguage, DataFormsAreTheSameInEveryLanguage) {
         {&kTides, {"--near", "31.6,130.6", "--format", "json"}},
     };
     for (const auto& c : cases) {
-        const TRun japanese = Run(*c.Program, c.Arguments, TToolLanguage::Japanese);
-        const TRun english = Run(*c.Program, c.Arguments, TToolLanguage::English);
+        const TRun japanese = RunIn(*c.Program, c.Arguments, TToolLanguage::Japanese);
+        const TRun english = RunIn(*c.Program, c.Arguments, TToolLanguage::English);
         const std::string command = c.Arguments.join(u' ').toStdString();
         EXPECT_EQ(japanese.Status, 0) << command;
         EXPECT_FALSE(japanese.Out.isEmpty()) << command;
