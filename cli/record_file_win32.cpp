@@ -1,5 +1,7 @@
 #include "record_file.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -23,16 +25,23 @@ QString TRecordFile::Open(const QString& path) {
     } else {
         // The wide name reaches any file, whatever the ANSI code page; a
         // named pipe opens without waiting, as Windows' pipes do.
-        Descriptor = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()),
-                              _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+        const auto* name = reinterpret_cast<const wchar_t*>(path.utf16());
+        Descriptor = ::_wopen(name, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
         if (Descriptor < 0) {
-            return QStringLiteral("cannot read %1: %2")
-                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
+            const int error = errno;
+            // Windows refuses to open a folder as a file ("Permission
+            // denied"); it is named as a folder, as elsewhere.
+            struct _stat64 folder {};
+            if (::_wstat64(name, &folder) == 0 && (folder.st_mode & _S_IFMT) == _S_IFDIR) {
+                return QStringLiteral("%1: a folder, not a file").arg(path);
+            }
+            return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
+                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error)));
         }
     }
     struct _stat64 status {};
     if (::_fstat64(Descriptor, &status) != 0) {
-        return QStringLiteral("cannot read %1: %2")
+        return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
             .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
     }
     if ((status.st_mode & _S_IFMT) == _S_IFDIR) {

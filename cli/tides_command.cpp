@@ -80,6 +80,10 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.\n"
+                   "Currents: at a tidal current station (lists mark them) the slack waters and\n"
+                   "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
+                   "positive and ebb negative, with the bearing the stream runs towards; --days\n"
+                   "gives a row per date of its slacks and its strongest floods and ebbs.\n"
                    "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
                    "event per high and low water at the minute the tables show, in UTC; the same\n"
                    "event has the same UID in every export, so importing again updates it.");
@@ -114,7 +118,22 @@ struct TResolvedStation {
     const tides::Station* Station = nullptr;
     QString Message;
     QString Candidates;
+    const tides::CurrentStation* Current = nullptr; // a tidal current station instead
 };
+
+// The tidal current station with this id (in any letter case), or the one
+// whose name it is when no tide station has that name.
+std::vector<const tides::CurrentStation*> CurrentStationsNamed(const QString& query, bool byName) {
+    std::vector<const tides::CurrentStation*> found;
+    for (const tides::CurrentStation& s : tides::allCurrentStations()) {
+        const std::string_view key = byName ? s.name : s.id;
+        if (QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))
+                .compare(query.trimmed(), Qt::CaseInsensitive) == 0) {
+            found.push_back(&s);
+        }
+    }
+    return found;
+}
 
 // The station a query names: an id (in any letter case); else the one
 // station that the best-ranked matches of the search by name hold (an exact
@@ -123,6 +142,11 @@ struct TResolvedStation {
 TResolvedStation ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
+    }
+    if (const std::vector<const tides::CurrentStation*> current =
+            CurrentStationsNamed(query, false);
+        current.size() == 1) {
+        return {nullptr, {}, {}, current.front()};
     }
     std::vector<tides::StationMatch> found =
         tides::stationSearch().find(query.toStdString(), JapaneseLocale());
@@ -139,12 +163,37 @@ TResolvedStation ResolveStation(const QString& query) {
         return {matches.front(), {}, {}};
     }
     if (matches.empty()) {
-        return {
+        const std::vector<const tides::CurrentStation*> current = CurrentStationsNamed(query, true);
+        if (current.size() == 1) {
+            return {nullptr, {}, {}, current.front()};
+        }
+        if (current.empty()) {
+            return {nullptr,
+                    QCoreApplication::translate(
+                        "TidoraTides",
+                        "unknown --station %1 (no station has that id or name; try --list)")
+                        .arg(Quoted(query)),
+                    {}};
+        }
+        TResolvedStation match{
             nullptr,
             QCoreApplication::translate(
-                "TidoraTides", "unknown --station %1 (no station has that id or name; try --list)")
-                .arg(Quoted(query)),
+                "TidoraTides",
+                "ambiguous --station %1: %2 current stations have that name; give one id:")
+                .arg(Quoted(query))
+                .arg(current.size()),
             {}};
+        for (std::size_t i = 0; i < std::min(current.size(), kMaxCandidates); ++i) {
+            match.Candidates +=
+                QStringLiteral("\n  %1  %2")
+                    .arg(QString::fromUtf8(current[i]->id.data(), qsizetype(current[i]->id.size())),
+                         QString::fromUtf8(current[i]->name.data(),
+                                           qsizetype(current[i]->name.size())));
+        }
+        if (current.size() > kMaxCandidates) {
+            match.Candidates += QStringLiteral("\n  ...");
+        }
+        return match;
     }
     TResolvedStation match{
         nullptr,
@@ -486,31 +535,41 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     const TResolvedStation match = request.OwnStation
                                        ? TResolvedStation{request.OwnStation.get(), {}, {}}
                                        : ResolveStation(reader.Value("station"));
-    if (!match.Station) {
+    if (!match.Station && !match.Current) {
         // The error line, then the candidates one to a line, as they are.
         TCommandEnd end = reader.Fail(match.Message);
         end.Text += match.Candidates;
         return TTidesCommand::Ended(std::move(end));
     }
-    const tides::Station& station = *match.Station;
-    if (!request.OwnStation && !tides::hasConstants(station)) {
+    if (match.Current && request.Calendar) {
+        return TTidesCommand::Ended(
+            reader.Fail(QCoreApplication::translate(
+                            "TidoraTides",
+                            "--format ics conflicts with --station %1, a tidal current station (a "
+                            "calendar holds high and low waters only)")
+                            .arg(Quoted(QString::fromUtf8(match.Current->id)))));
+    }
+    if (match.Station && !request.OwnStation && !tides::hasConstants(*match.Station)) {
         return TTidesCommand::Ended(reader.Fail(
             QCoreApplication::translate(
                 "TidoraTides",
                 "--station %1 has no harmonic constants; nothing can be predicted there")
-                .arg(Quoted(QString::fromUtf8(station.id)))));
+                .arg(Quoted(QString::fromUtf8(match.Station->id)))));
     }
     // A zone this system does not know is refused here, where the tide
     // window reads such a station on UTC: the command's times are not to
     // look right while on the wrong clock.
-    if (!*clock && !StationZone(station)) {
+    const std::string_view zone = match.Current ? match.Current->timeZone : match.Station->timeZone;
+    if (!*clock &&
+        !QTimeZone(QByteArray(zone.data(), static_cast<qsizetype>(zone.size()))).isValid()) {
         return TTidesCommand::Ended(reader.Fail(
             QCoreApplication::translate("TidoraTides",
                                         "the time zone %1 of the station is unknown here; give "
                                         "--utc-offset")
-                .arg(Quoted(QString::fromUtf8(station.timeZone)))));
+                .arg(Quoted(QString::fromUtf8(zone)))));
     }
-    request.Station = &station;
+    request.Station = match.Station;
+    request.Current = match.Current;
     request.First = dates->First;
     request.Last = dates->Last;
     if (*clock) {

@@ -113,6 +113,10 @@ Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets
 fixed one. Times are rounded to the nearest minute of that clock.
 Heights: metres (cm in the text table) above the station&apos;s chart datum, or
 above mean sea level where the data has none.
+Currents: at a tidal current station (lists mark them) the slack waters and
+the strongest flood and ebb, or with --hourly the speeds, in knots, flood
+positive and ebb negative, with the bearing the stream runs towards; --days
+gives a row per date of its slacks and its strongest floods and ebbs.
 Calendar: with --format ics an iCalendar file for calendar programs, one
 event per high and low water at the minute the tables show, in UTC; the same
 event has the same UID in every export, so importing again updates it.</source>
@@ -128,6 +132,10 @@ Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets
 fixed one. Times are rounded to the nearest minute of that clock.
 Heights: metres (cm in the text table) above the station&apos;s chart datum, or
 above mean sea level where the data has none.
+Currents: at a tidal current station (lists mark them) the slack waters and
+the strongest flood and ebb, or with --hourly the speeds, in knots, flood
+positive and ebb negative, with the bearing the stream runs towards; --days
+gives a row per date of its slacks and its strongest floods and ebbs.
 Calendar: with --format ics an iCalendar file for calendar programs, one
 event per high and low water at the minute the tables show, in UTC; the same
 event has the same UID in every export, so importing again updates it.</translation>
@@ -202,6 +210,17 @@ event has the same UID in every export, so importing again updates it.</translat
     <message>
         <source>text, csv or json</source>
         <translation>text, csv or json</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentTable</name>
+    <message>
+        <source>流速 (tidal current): knots and m/s, flood + towards %1, ebb − towards %2</source>
+        <translation>Currents: knots and m/s, flood + towards %1, ebb − towards %2</translation>
+    </message>
+    <message>
+        <source>Predicted astronomical tidal current; not for navigation.</source>
+        <translation>Predicted astronomical tidal current; not for navigation.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +597,14 @@ event has the same UID in every export, so importing again updates it.</translat
     <message>
         <source>cannot write the output</source>
         <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>ambiguous --station %1: %2 current stations have that name; give one id:</source>
+        <translation>ambiguous --station %1: %2 current stations have that name; give one id:</translation>
+    </message>
+    <message>
+        <source>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</source>
+        <translation>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</translation>
     </message>
 </context>
 <context>
