@@ -51,6 +51,7 @@ const TTextCase kTextCases[] = {
      {"--station", "jma/KG", "--date", "2026-01-03", "--utc-offset", "+00:00"},
      0},
     {"foreign harbour", &kTides, {"--station", "noaa/9414290", "--date", "2026-01-03"}, 0},
+    {"current table", &kTides, {"--station", "noaa/ACT1616", "--date", "2026-06-01"}, 0},
     {"warning", &kTides, {"--station", "jma/KG", "--date", "1650-01-01"}, 0},
     {"table help", &kTable, {"--help"}, 0},
     {"tides help", &kTides, {"--help"}, 0},
