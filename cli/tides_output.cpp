@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "station_search.h"
 #include "text_cells.h"
 #include "tide_calendar.h"
@@ -20,10 +21,12 @@ constexpr std::size_t kNearCount = 10;
 // The stations as rows: in CSV and JSON each field of the data in a column
 // of its own; in the text table the station as lists show it, which tells
 // alike entries apart.
-// A station of a list: its fields, and its label in the text table.
+// A station of a list: its fields, and its label and datum in the text
+// table (the datum named in the reader's language).
 struct TListedStation {
     std::array<std::string, 8> Cells;
     std::string Label;
+    std::string Datum;
     double DistanceKm = 0;
 };
 
@@ -33,6 +36,7 @@ TListedStation Listed(const tides::NearStation& row) {
              Metres(s.latitude, 4), Metres(s.longitude, 4), std::string(s.datumName),
              Metres(row.distanceKm, 1)},
             tides::stationSearch().label(s),
+            ShownDatumName(s).toStdString(),
             row.distanceKm};
 }
 
@@ -49,6 +53,7 @@ TListedStation Listed(const tides::NearCurrentStation& row) {
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
              Metres(s.latitude, 4), Metres(s.longitude, 4), "current", Metres(row.distanceKm, 1)},
             label + " (tidal current)",
+            "current",
             row.distanceKm};
 }
 
@@ -97,6 +102,7 @@ std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format
     const std::size_t count = distances ? 6 : 5;
     for (std::size_t r = 0; r < cells.size(); ++r) {
         cells[r][1] = rows[r].Label;
+        cells[r][6] = rows[r].Datum;
     }
     const auto heading = [&](std::size_t c) {
         return std::string(c == 1 ? "station" : headings[c]);

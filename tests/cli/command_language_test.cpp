@@ -141,6 +141,26 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
     }
 }
 
+TEST(CommandLanguage, StationListsNameJmasDatumInTheChosenLanguage) {
+    // The text list's datum column; CSV keeps the data's name (see below).
+    const struct {
+        TToolLanguage Language;
+        const char* Datum;
+    } cases[] = {
+        {TToolLanguage::Japanese, "  潮位表基準面"},
+        {TToolLanguage::English, "  JMA tide-table datum"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunIn(kTides, {"--list", "jma/KG"}, c.Language);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QList<QByteArray> lines = run.Out.split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines[0].endsWith("  datum")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("jma/KG  ") && lines[1].endsWith(c.Datum))
+            << lines[1].toStdString();
+    }
+}
+
 // Where a text begins on its line, in terminal cells.
 int StartColumn(const QByteArray& line, const QByteArray& needle) {
     const qsizetype at = line.indexOf(needle);
