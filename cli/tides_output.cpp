@@ -1,6 +1,8 @@
 // What tidora-tides prints: lists of stations, and the high and low waters
 // or hourly heights of a station as CSV or JSON; the text table and the
 // --days forms are in tides_table.cpp.
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -370,6 +372,15 @@ std::string StationJson(const TTidesRequest& r, const TTidesClock& clock) {
            ", \"datum\": " + JsonString(s.datumName) +
            ", \"zone\": " + JsonString(clock.Name().toStdString()) +
            ", \"attribution\": " + JsonString(s.attribution) + '}';
+}
+
+QString NothingToWrite(const TTidesRequest& request) {
+    if (request.Mode == TTidesMode::List && !request.ListText.trimmed().isEmpty() &&
+        ListedStations(request.ListText, request.JapaneseFirst).empty()) {
+        return QCoreApplication::translate("TidoraTides", "no station matches --list %1")
+            .arg(Quoted(request.ListText));
+    }
+    return {};
 }
 
 std::string WriteTides(const TTidesRequest& request) {

@@ -85,10 +85,6 @@ time is followed.</translation>
         <translation>One row per date: up to four high and four low waters (HH:MM, whole cm), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of the morning and evening mazume (the anglers&apos; hours about sunrise and sunset).</translation>
     </message>
     <message>
-        <source>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first (every station without TEXT).</source>
-        <translation>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first (every station without TEXT).</translation>
-    </message>
-    <message>
         <source>List the 10 stations nearest to a point (35.3,139.6 or 35°18&apos;N 139°36&apos;E), with their distances.</source>
         <translation>List the 10 stations nearest to a point (35.3,139.6 or 35°18&apos;N 139°36&apos;E), with their distances.</translation>
     </message>
@@ -139,6 +135,10 @@ gives a row per date of its slacks and its strongest floods and ebbs.
 Calendar: with --format ics an iCalendar file for calendar programs, one
 event per high and low water at the minute the tables show, in UTC; the same
 event has the same UID in every export, so importing again updates it.</translation>
+    </message>
+    <message>
+        <source>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first, then those a few typos from it (every station without TEXT).</source>
+        <translation>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first, then those a few typos from it (every station without TEXT).</translation>
     </message>
 </context>
 <context>
@@ -605,6 +605,14 @@ event has the same UID in every export, so importing again updates it.</translat
     <message>
         <source>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</source>
         <translation>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</translation>
+    </message>
+    <message>
+        <source>unknown --station %1 (no station has that id or name); did you mean:</source>
+        <translation>unknown --station %1 (no station has that id or name); did you mean:</translation>
+    </message>
+    <message>
+        <source>no station matches --list %1</source>
+        <translation>no station matches --list %1</translation>
     </message>
 </context>
 <context>
