@@ -1,5 +1,7 @@
 #include "tide_days.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -251,6 +253,34 @@ long Centimetres(double metres) {
 }
 
 const char* WeekdayText(QDate date) {
-    static const char* const weekdays[] = {"月", "火", "水", "木", "金", "土", "日"};
+    // The sources of the translations in the context "Weekday".
+    static const char* const weekdays[] = {
+        QT_TRANSLATE_NOOP("Weekday", "月"), QT_TRANSLATE_NOOP("Weekday", "火"),
+        QT_TRANSLATE_NOOP("Weekday", "水"), QT_TRANSLATE_NOOP("Weekday", "木"),
+        QT_TRANSLATE_NOOP("Weekday", "金"), QT_TRANSLATE_NOOP("Weekday", "土"),
+        QT_TRANSLATE_NOOP("Weekday", "日")};
     return weekdays[date.dayOfWeek() - 1];
+}
+
+QString ShownWeekday(QDate date) {
+    return QCoreApplication::translate("Weekday", WeekdayText(date));
+}
+
+QString ShownTideName(std::string_view name) {
+    const std::string text(name);
+    return QCoreApplication::translate("TideName", text.c_str());
+}
+
+QStringList ShownTideNames() {
+    // The names ComputeTideDay gives, as sources of the translations in the
+    // context "TideName".
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("TideName", "大潮"), QT_TRANSLATE_NOOP("TideName", "中潮"),
+        QT_TRANSLATE_NOOP("TideName", "小潮"), QT_TRANSLATE_NOOP("TideName", "長潮"),
+        QT_TRANSLATE_NOOP("TideName", "若潮")};
+    QStringList shown;
+    for (const char* name : names) {
+        shown.append(ShownTideName(name));
+    }
+    return shown;
 }

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sun.h"
@@ -116,5 +119,16 @@ std::vector<std::string> DayFields(const TTideDayRow& day);
 // Metres to whole centimetres, as tide tables print them.
 long Centimetres(double metres);
 
-// "月" to "日" for a date.
+// "月" to "日" for a date, as CSV and JSON write it.
 const char* WeekdayText(QDate date);
+
+// The same in the language of the installed translators ("Mon" in
+// English), for text tables.
+QString ShownWeekday(QDate date);
+
+// A tide name ("大潮") in the language of the installed translators: in
+// English the name with its gloss, "大潮 (spring tide)". CSV and JSON keep
+// the name itself.
+QString ShownTideName(std::string_view name);
+// Every tide name so shown, each once, for a column as wide as the widest.
+QStringList ShownTideNames();

@@ -20,10 +20,11 @@
 
 namespace {
 
-// Runs the tool with TZ set to `zone`, a zone far from the stations'.
+// Runs the tool with TZ set to `zone`, a zone far from the stations', in
+// Japanese, whose headings the text tables here are checked for.
 TRun RunTides(const QStringList& arguments,
               const QString& zone = QStringLiteral("America/New_York")) {
-    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone);
+    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone, TToolLanguage::Japanese);
 }
 
 QList<QByteArray> Lines(const QByteArray& text) {
