@@ -1,8 +1,10 @@
 #include "harbour_stations.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+#include <span>
 
 #include "coordinates.h"
 #include "station_search.h"
@@ -19,6 +21,38 @@ QString StationLabel(const tides::Station& station) {
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+// A text of the station data in the language of the installed translators:
+// the translation of the one of `sources` (marked in `context`) that it is,
+// else the data's text as it stands.
+QString ShownDataText(const char* context, std::string_view text,
+                      std::span<const char* const> sources) {
+    for (const char* source : sources) {
+        if (text == source) {
+            return QCoreApplication::translate(context, source);
+        }
+    }
+    return Utf8(text);
+}
+
+} // namespace
+
+QString ShownDatumName(const tides::Station& station) {
+    static const char* const sources[] = {QT_TRANSLATE_NOOP("DatumName", "潮位表基準面")};
+    return ShownDataText("DatumName", station.datumName, sources);
+}
+
+QString ShownAttribution(const tides::Station& station) {
+    // JMA's, as the station data (tools/tides/generate.mjs) writes it.
+    static const char* const sources[] = {QT_TRANSLATE_NOOP(
+        "Attribution", "気象庁 潮位表 2026 (https://www.data.jma.go.jp/kaiyou/db/tide/suisan/) "
+                       "の毎時潮位を調和解析して作成 / Source: Japan Meteorological Agency, tide "
+                       "tables 2026; harmonic constants derived from its hourly heights by Tidora "
+                       "(processed data).")};
+    return ShownDataText("Attribution", station.attribution, sources);
 }
 
 bool JapaneseLocale() {

@@ -17,6 +17,14 @@ QString Utf8(std::string_view text);
 // A station as the lists show it: "Naze (Amami, Kagoshima, JP)".
 QString StationLabel(const tides::Station& station);
 
+// The station's datum as the installed translators name it: JMA's
+// "潮位表基準面" is "JMA tide-table datum" in English; other datums keep the
+// data's name. CSV and JSON keep the data's name.
+QString ShownDatumName(const tides::Station& station);
+// The same for the station's attribution: JMA's bilingual one is its
+// English half in English.
+QString ShownAttribution(const tides::Station& station);
+
 // Whether the user's locale is Japanese, when Japanese stations lead the
 // search's ranks.
 bool JapaneseLocale();

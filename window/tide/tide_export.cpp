@@ -178,7 +178,11 @@ QString DaysHeader() {
            << QCoreApplication::translate("TideExport", "日の入")
            << QCoreApplication::translate("TideExport", "月の出")
            << QCoreApplication::translate("TideExport", "月の入")
-           << QCoreApplication::translate("TideExport", "南中");
+           << QCoreApplication::translate("TideExport", "南中")
+           << QCoreApplication::translate("TideExport", "朝まずめ開始")
+           << QCoreApplication::translate("TideExport", "朝まずめ終了")
+           << QCoreApplication::translate("TideExport", "夕まずめ開始")
+           << QCoreApplication::translate("TideExport", "夕まずめ終了");
     return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
