@@ -639,49 +639,6 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     </message>
 </context>
 <context>
-    <name>TideCalendar</name>
-    <message>
-        <source>満潮 %1</source>
-        <translation>High water %1</translation>
-    </message>
-    <message>
-        <source>干潮 %1</source>
-        <translation>Low water %1</translation>
-    </message>
-    <message>
-        <source>日の出</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message>
-        <source>日の入</source>
-        <translation>Sunset</translation>
-    </message>
-    <message>
-        <source>月の出</source>
-        <translation>Moonrise</translation>
-    </message>
-    <message>
-        <source>月の入</source>
-        <translation>Moonset</translation>
-    </message>
-    <message>
-        <source>朝まずめ開始</source>
-        <translation>Morning mazume begins</translation>
-    </message>
-    <message>
-        <source>朝まずめ終了</source>
-        <translation>Morning mazume ends</translation>
-    </message>
-    <message>
-        <source>夕まずめ開始</source>
-        <translation>Evening mazume begins</translation>
-    </message>
-    <message>
-        <source>夕まずめ終了</source>
-        <translation>Evening mazume ends</translation>
-    </message>
-</context>
-<context>
     <name>TideChart</name>
     <message>
         <source>時計 %1→%2</source>
