@@ -429,6 +429,14 @@ event has the same UID in every export, so importing again updates it.</translat
 <context>
     <name>TideTable</name>
     <message>
+        <source>朝まずめ</source>
+        <translation>morning mazume</translation>
+    </message>
+    <message>
+        <source>夕まずめ</source>
+        <translation>evening mazume</translation>
+    </message>
+    <message>
         <source>潮高: cm above %1 (%2 m below mean sea level)</source>
         <translation>Heights: cm above %1 (%2 m below mean sea level)</translation>
     </message>
