@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "station_search.h"
 #include "text_cells.h"
 #include "tide_calendar.h"
@@ -70,7 +71,7 @@ std::string WriteStations(const std::vector<tides::NearStation>& rows, TOutputFo
     const std::size_t shown[] = {0, 1, 4, 5, 6, 7};
     const std::size_t count = distances ? 6 : 5;
     for (std::size_t r = 0; r < cells.size(); ++r) {
-        cells[r][1] = tides::stationSearch().label(*rows[r].station);
+        cells[r][1] = StationLabel(*rows[r].station, CurrentLanguage()).toStdString();
     }
     const auto heading = [&](std::size_t c) {
         return std::string(c == 1 ? "station" : headings[c]);

@@ -148,7 +148,7 @@ TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
                                        [](const TWaterMark& m) { return m.High; });
         ASSERT_NE(high, day.Marks.end());
         QStringList wanted = c.Texts;
-        wanted << QString::fromUtf8(station.name) << ClockText(day, high->Time)
+        wanted << QStringLiteral("鹿児島") << ClockText(day, high->Time)
                << QStringLiteral("航海には使えません") << QStringLiteral("Asia/Tokyo (UTC+09:00)");
         for (const QString& w : wanted) {
             EXPECT_TRUE(text.contains(w)) << w.toStdString() << " in\n" << text.toStdString();

@@ -2,6 +2,8 @@
 // widget's, whose clock the times are in, the datum and the data's notice.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "harbour_texts.h"
 #include "local_noon.h"
 #include "scoped_zone.h"
@@ -81,13 +83,16 @@ TEST(TideTexts, ZoneShownWhenTheClockIsNotTheUsers) {
 }
 
 TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
-    const std::pair<const tides::Station*, const char*> stations[] = {
-        {&StationNear(31.6, 130.6), "データ: 気象庁 潮位表 2026 (CC BY 4.0 互換)"},
-        {tides::findStation("ticon/kagoshima-ma42-jpn-jodc_jma"), "データ: Neaps tide database ("},
-        {&StationNear(37.806, -122.465), "データ: Neaps tide database ("},
-        {&StationNear(69.65, 18.96), "データ: Neaps tide database ("},
+    // The notice names the harbour as the Japanese texts do.
+    const std::tuple<const tides::Station*, const char*, const char*> stations[] = {
+        {&StationNear(31.6, 130.6), "データ: 気象庁 潮位表 2026 (CC BY 4.0 互換)", "鹿児島"},
+        {tides::findStation("ticon/kagoshima-ma42-jpn-jodc_jma"), "データ: Neaps tide database (",
+         "Kagoshima"},
+        {&StationNear(37.806, -122.465), "データ: Neaps tide database (",
+         "San Francisco (Golden Gate)"},
+        {&StationNear(69.65, 18.96), "データ: Neaps tide database (", "Tromsø"},
     };
-    for (const auto& [station, source] : stations) {
+    for (const auto& [station, source, shown] : stations) {
         const QString foot = FootText(*station);
         const std::string name = std::string(station->name) + ": " + foot.toStdString();
         EXPECT_FALSE(foot.contains(QLatin1Char('\n'))) << name;
@@ -95,7 +100,7 @@ TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
         EXPECT_TRUE(foot.startsWith(QString::fromUtf8(source))) << name;
         EXPECT_TRUE(foot.contains(QStringLiteral("航海には使えません"))) << name;
         const QString notice = FootNotice(*station);
-        EXPECT_TRUE(notice.startsWith(QString::fromUtf8(station->name))) << name;
+        EXPECT_TRUE(notice.startsWith(QString::fromUtf8(shown))) << name;
         EXPECT_TRUE(notice.contains(QString::fromUtf8(station->attribution))) << name;
         EXPECT_TRUE(notice.contains(QStringLiteral("航海には使わないでください"))) << name;
     }

@@ -19,6 +19,7 @@
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "station_search.h"
 #include "test_form.h"
@@ -75,8 +76,7 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     ChooseFirstMatch(window, QStringLiteral("31.6, 130.6"));
     ASSERT_NE(window.Station(), nullptr);
     EXPECT_EQ(window.Station()->id, Kagoshima().id) << "the nearest comes first";
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("潮位 — ") + QString::fromUtf8(Kagoshima().name));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("潮位 — 鹿児島"));
     EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月20日(金)")))
         << HeadingShown(window).toStdString();
 
@@ -115,7 +115,7 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     };
     QAbstractItemView* popup = offer(QStringLiteral("tokyo"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->currentIndex().data().toString().startsWith(QStringLiteral("Tokyo 東京 (")))
+    EXPECT_TRUE(popup->currentIndex().data().toString().startsWith(QStringLiteral("東京 Tokyo (")))
         << popup->currentIndex().data().toString().toStdString();
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_NE(window.Station(), nullptr);
@@ -128,7 +128,7 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     EXPECT_EQ(popup->currentIndex().row(), 1);
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_NE(window.Station(), nullptr);
-    EXPECT_TRUE(second.startsWith(QString::fromStdString(std::string(window.Station()->name))))
+    EXPECT_TRUE(second.startsWith(ShownName(*window.Station(), TLanguage::Japanese)))
         << second.toStdString();
     EXPECT_NE(window.Station()->name, "Kagoshima");
 }
@@ -151,8 +151,7 @@ TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     EXPECT_EQ(window.Station(), &Kagoshima());
     EXPECT_NE(DayShown(window), nullptr);
     EXPECT_TRUE(chart->isVisible());
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("潮位 — ") + QString::fromStdString(std::string(Kagoshima().name)));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("潮位 — 鹿児島"));
 }
 
 // Typing offers the completion list, and its entries can be read: text in a
@@ -290,7 +289,7 @@ void TakeFavourite(TTideWindow& window, const QString& text) {
 }
 
 QString Label(const tides::Station& station) {
-    return FavouriteStations({QString::fromUtf8(station.id)}).front().Label;
+    return FavouriteStations({QString::fromUtf8(station.id)}, CurrentLanguage()).front().Label;
 }
 
 // Favourites are added, ordered, chosen and removed in the tide window,
