@@ -18,8 +18,9 @@ QString Utf8(std::string_view text) {
 }
 
 QString ShownName(const tides::Station& station, TLanguage language) {
-    // Only Japan's harbours carry a name in their own script, but one of
-    // another country would be in a script a Japanese reader need not know.
+    // A harbour abroad keeps its romanised name in Japanese too: a name in
+    // its own script (Hangul, Cyrillic …) is not the one a Japanese reader
+    // knows it by.
     return language == TLanguage::Japanese && station.country == "JP" && !station.localName.empty()
                ? Utf8(station.localName)
                : Utf8(station.name);

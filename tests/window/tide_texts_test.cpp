@@ -4,8 +4,10 @@
 
 #include <tuple>
 
+#include "harbour_day.h"
 #include "harbour_texts.h"
 #include "local_noon.h"
+#include "scoped_language.h"
 #include "scoped_zone.h"
 #include "tide_panel.h"
 #include "tides_clock.h"
@@ -109,6 +111,35 @@ TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
     EXPECT_TRUE(FootText(ticon).contains(QStringLiteral("(CC BY 4.0)")));
     ticon.licence = "public domain";
     EXPECT_TRUE(FootText(ticon).contains(QStringLiteral("(パブリックドメイン)")));
+}
+
+// The notice and the widget's hover hint name a Japanese harbour in
+// Japanese under Japanese, in romaji under English; a harbour abroad by its
+// one name in both.
+TEST(TideTexts, HarbourNamedInTheLanguageSpoken) {
+    const struct {
+        const tides::Station* Station;
+        TLanguage Language;
+        const char* Name;
+    } cases[] = {
+        {tides::findStation("jma/KG"), TLanguage::Japanese, "鹿児島"},
+        {tides::findStation("jma/KG"), TLanguage::English, "Kagoshima"},
+        {tides::findStation("jma/MK"), TLanguage::Japanese, "枕崎"},
+        {tides::findStation("jma/MK"), TLanguage::English, "Makurazaki"},
+        {&StationNear(69.65, 18.96), TLanguage::Japanese, "Tromsø"},
+        {&StationNear(69.65, 18.96), TLanguage::English, "Tromsø"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.Station, nullptr) << c.Name;
+        const TScopedLanguage spoken(c.Language);
+        const QString name = QString::fromUtf8(c.Name);
+        const QString notice = FootNotice(*c.Station);
+        EXPECT_EQ(notice.left(notice.indexOf(QStringLiteral(" ("))), name) << notice.toStdString();
+        const THarbourDay day =
+            ComputeHarbourDay(*c.Station, tides::Predictor(*c.Station), QDate(2026, 3, 20));
+        const QString hint = WaterHint(day, *c.Station);
+        EXPECT_EQ(hint.left(hint.indexOf(QLatin1Char('\n'))), name) << hint.toStdString();
+    }
 }
 
 TEST(TideTexts, DatumExplained) {

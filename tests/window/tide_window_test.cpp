@@ -21,6 +21,7 @@
 #include "TideWindow.h"
 #include "harbour_stations.h"
 #include "harbour_texts.h"
+#include "scoped_language.h"
 #include "station_search.h"
 #include "test_form.h"
 #include "tide_shown.h"
@@ -554,6 +555,32 @@ TEST(TideWindowLayout, DatumAndNoticeOnHover) {
     auto* foot = window.findChild<QLabel*>(QStringLiteral("TideFoot"));
     EXPECT_EQ(foot->toolTip(), FootNotice(Kagoshima()));
     EXPECT_TRUE(foot->text().contains(QStringLiteral("データについて")));
+}
+
+// The title names a Japanese harbour in Japanese under Japanese and in
+// romaji under English; a harbour abroad by its one name in both.
+TEST(TideWindowLanguage, TitleNamesTheHarbourAsTheLanguageKnowsIt) {
+    const struct {
+        const char* Id;
+        TLanguage Language;
+        const char* Name;
+    } cases[] = {
+        {"jma/KG", TLanguage::Japanese, "鹿児島"},
+        {"jma/KG", TLanguage::English, "Kagoshima"},
+        {"noaa/9414290", TLanguage::Japanese, "San Francisco (Golden Gate)"},
+        {"noaa/9414290", TLanguage::English, "San Francisco (Golden Gate)"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        window.SetStation(QString::fromUtf8(c.Id));
+        const QString title = window.windowTitle();
+        EXPECT_TRUE(title.endsWith(QStringLiteral(" — ") + QString::fromUtf8(c.Name)))
+            << c.Id << ": " << title.toStdString();
+        if (c.Language == TLanguage::Japanese) {
+            EXPECT_EQ(title, QStringLiteral("潮位 — ") + QString::fromUtf8(c.Name));
+        }
+    }
 }
 
 } // namespace
