@@ -27,6 +27,8 @@
 namespace {
 
 constexpr std::size_t kMaxCandidates = 10;
+// The most names offered for a --station that names none.
+constexpr std::size_t kMaxNearest = 5;
 
 constexpr TOptionSpec kTidesOptions[] = {
     {"station", "QUERY",
@@ -40,7 +42,7 @@ constexpr TOptionSpec kTidesOptions[] = {
      "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
-     "best matches first (every station without TEXT)."},
+     "best matches first, then those a few typos from it (every station without TEXT)."},
     {"near", "LAT,LON",
      "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
      "distances."},
@@ -65,6 +67,10 @@ const QString kDescription =
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
                    "Heights: metres (cm in the text table) above the station's chart datum, or\n"
                    "above mean sea level where the data has none.\n"
+                   "Currents: at a tidal current station (lists mark them) the slack waters and\n"
+                   "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
+                   "positive and ebb negative, with the bearing the stream runs towards; --days\n"
+                   "gives a row per date of its slacks and its strongest floods and ebbs.\n"
                    "Calendar: with --format ics an iCalendar file for calendar programs, one\n"
                    "event per high and low water at the minute the tables show, in UTC; the same\n"
                    "event has the same UID in every export, so importing again updates it.");
@@ -99,20 +105,48 @@ struct TResolvedStation {
     const tides::Station* Station = nullptr;
     QString Message;
     QString Candidates;
+    const tides::CurrentStation* Current = nullptr; // a tidal current station instead
 };
+
+// The tidal current station with this id (in any letter case), or the one
+// whose name it is when no tide station has that name.
+std::vector<const tides::CurrentStation*> CurrentStationsNamed(const QString& query, bool byName) {
+    std::vector<const tides::CurrentStation*> found;
+    for (const tides::CurrentStation& s : tides::allCurrentStations()) {
+        const std::string_view key = byName ? s.name : s.id;
+        if (QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))
+                .compare(query.trimmed(), Qt::CaseInsensitive) == 0) {
+            found.push_back(&s);
+        }
+    }
+    return found;
+}
 
 // The station a query names: an id (in any letter case); else the one
 // station that the best-ranked matches of the search by name hold (an exact
 // name before a name it begins, before other matches). A part of an id
-// names no station.
+// names no station, nor does a name with typos: where nothing else matches,
+// the names nearest to the query are the candidates.
 TResolvedStation ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
     }
+    if (const std::vector<const tides::CurrentStation*> current =
+            CurrentStationsNamed(query, false);
+        current.size() == 1) {
+        return {nullptr, {}, {}, current.front()};
+    }
     std::vector<tides::StationMatch> found =
         tides::stationSearch().find(query.toStdString(), JapaneseLocale());
+    std::vector<const tides::Station*> nearest;
+    for (const tides::StationMatch& m : found) {
+        if (m.rank == tides::MatchRank::Near && nearest.size() < kMaxNearest) {
+            nearest.push_back(m.station);
+        }
+    }
     std::erase_if(found, [](const tides::StationMatch& m) {
-        return !m.byName && m.rank != tides::MatchRank::Exact;
+        return (!m.byName && m.rank != tides::MatchRank::Exact) ||
+               m.rank == tides::MatchRank::Near || m.rank == tides::MatchRank::NearPlace;
     });
     std::vector<const tides::Station*> matches;
     for (const tides::StationMatch& m : found) {
@@ -124,10 +158,47 @@ TResolvedStation ResolveStation(const QString& query) {
         return {matches.front(), {}, {}};
     }
     if (matches.empty()) {
-        return {nullptr,
+        const std::vector<const tides::CurrentStation*> current = CurrentStationsNamed(query, true);
+        if (current.size() == 1) {
+            return {nullptr, {}, {}, current.front()};
+        }
+        if (current.empty() && nearest.empty()) {
+            return {
+                nullptr,
                 QStringLiteral("unknown --station %1 (no station has that id or name; try --list)")
                     .arg(Quoted(query)),
                 {}};
+        }
+        if (current.empty()) {
+            TResolvedStation match{
+                nullptr,
+                QStringLiteral(
+                    "unknown --station %1 (no station has that id or name); did you mean:")
+                    .arg(Quoted(query)),
+                {}};
+            for (const tides::Station* station : nearest) {
+                match.Candidates += QLatin1Char('\n') + Describe(*station);
+            }
+            return match;
+        }
+        TResolvedStation match{
+            nullptr,
+            QStringLiteral(
+                "ambiguous --station %1: %2 current stations have that name; give one id:")
+                .arg(Quoted(query))
+                .arg(current.size()),
+            {}};
+        for (std::size_t i = 0; i < std::min(current.size(), kMaxCandidates); ++i) {
+            match.Candidates +=
+                QStringLiteral("\n  %1  %2")
+                    .arg(QString::fromUtf8(current[i]->id.data(), qsizetype(current[i]->id.size())),
+                         QString::fromUtf8(current[i]->name.data(),
+                                           qsizetype(current[i]->name.size())));
+        }
+        if (current.size() > kMaxCandidates) {
+            match.Candidates += QStringLiteral("\n  ...");
+        }
+        return match;
     }
     TResolvedStation match{nullptr,
                            QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
@@ -449,28 +520,36 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     const TResolvedStation match = request.OwnStation
                                        ? TResolvedStation{request.OwnStation.get(), {}, {}}
                                        : ResolveStation(reader.Value("station"));
-    if (!match.Station) {
+    if (!match.Station && !match.Current) {
         // The error line, then the candidates one to a line, as they are.
         TCommandEnd end = reader.Fail(match.Message);
         end.Text += match.Candidates;
         return TTidesCommand::Ended(std::move(end));
     }
-    const tides::Station& station = *match.Station;
-    if (!request.OwnStation && !tides::hasConstants(station)) {
+    if (match.Current && request.Calendar) {
+        return TTidesCommand::Ended(reader.Fail(
+            QStringLiteral("--format ics conflicts with --station %1, a tidal current station (a "
+                           "calendar holds high and low waters only)")
+                .arg(Quoted(QString::fromUtf8(match.Current->id)))));
+    }
+    if (match.Station && !request.OwnStation && !tides::hasConstants(*match.Station)) {
         return TTidesCommand::Ended(reader.Fail(
             QStringLiteral("--station %1 has no harmonic constants; nothing can be predicted there")
-                .arg(Quoted(QString::fromUtf8(station.id)))));
+                .arg(Quoted(QString::fromUtf8(match.Station->id)))));
     }
     // A zone this system does not know is refused here, where the tide
     // window reads such a station on UTC: the command's times are not to
     // look right while on the wrong clock.
-    if (!*clock && !StationZone(station)) {
+    const std::string_view zone = match.Current ? match.Current->timeZone : match.Station->timeZone;
+    if (!*clock &&
+        !QTimeZone(QByteArray(zone.data(), static_cast<qsizetype>(zone.size()))).isValid()) {
         return TTidesCommand::Ended(
             reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
                                        "--utc-offset")
-                            .arg(Quoted(QString::fromUtf8(station.timeZone)))));
+                            .arg(Quoted(QString::fromUtf8(zone)))));
     }
-    request.Station = &station;
+    request.Station = match.Station;
+    request.Current = match.Current;
     request.First = dates->First;
     request.Last = dates->Last;
     if (*clock) {

@@ -21,19 +21,45 @@ constexpr std::size_t kNearCount = 10;
 // The stations as rows: in CSV and JSON each field of the data in a column
 // of its own; in the text table the station as lists show it, which tells
 // alike entries apart.
-std::string WriteStations(const std::vector<tides::NearStation>& rows, TOutputFormat format,
-                          bool distances) {
+// A station of a list: its fields, and its label in the text table.
+struct TListedStation {
+    std::array<std::string, 8> Cells;
+    std::string Label;
+    double DistanceKm = 0;
+};
+
+TListedStation Listed(const tides::NearStation& row) {
+    const tides::Station& s = *row.station;
+    return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
+             Metres(s.latitude, 4), Metres(s.longitude, 4), std::string(s.datumName),
+             Metres(row.distanceKm, 1)},
+            StationLabel(s, CurrentLanguage()).toStdString(),
+            row.distanceKm};
+}
+
+// A tidal current station has no datum: its column says "current", and its
+// label in the text table says so too.
+TListedStation Listed(const tides::NearCurrentStation& row) {
+    const tides::CurrentStation& s = *row.station;
+    std::string label(s.name);
+    for (const std::string_view part : {s.locality, s.region}) {
+        if (!part.empty()) {
+            label += ", " + std::string(part);
+        }
+    }
+    return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
+             Metres(s.latitude, 4), Metres(s.longitude, 4), "current", Metres(row.distanceKm, 1)},
+            label + " (tidal current)",
+            row.distanceKm};
+}
+
+std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format, bool distances) {
     const char* const headings[] = {"id",       "name",      "region", "country",
                                     "latitude", "longitude", "datum",  "distance_km"};
     const std::size_t columns = distances ? 8 : 7;
     std::vector<std::array<std::string, 8>> cells;
-    for (const tides::NearStation& row : rows) {
-        const tides::Station& s = *row.station;
-        cells.push_back({std::string(std::string_view(s.id)), std::string(std::string_view(s.name)),
-                         std::string(std::string_view(s.region)),
-                         std::string(std::string_view(s.country)), Metres(s.latitude, 4),
-                         Metres(s.longitude, 4), std::string(std::string_view(s.datumName)),
-                         Metres(row.distanceKm, 1)});
+    for (const TListedStation& row : rows) {
+        cells.push_back(row.Cells);
     }
     const auto number = [](std::size_t c) { return c >= 4 && c != 6; };
     std::string out;
@@ -71,7 +97,7 @@ std::string WriteStations(const std::vector<tides::NearStation>& rows, TOutputFo
     const std::size_t shown[] = {0, 1, 4, 5, 6, 7};
     const std::size_t count = distances ? 6 : 5;
     for (std::size_t r = 0; r < cells.size(); ++r) {
-        cells[r][1] = StationLabel(*rows[r].station, CurrentLanguage()).toStdString();
+        cells[r][1] = rows[r].Label;
     }
     const auto heading = [&](std::size_t c) {
         return std::string(c == 1 ? "station" : headings[c]);
@@ -102,17 +128,54 @@ std::string WriteStations(const std::vector<tides::NearStation>& rows, TOutputFo
     return out;
 }
 
+// Whether `text` holds `part`, letters compared without their case.
+bool HoldsFolded(std::string_view text, const QString& part) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .contains(part, Qt::CaseInsensitive);
+}
+
 // The listed stations the search finds for the text, best first; every
 // listed station for an empty text. Only stations that can be predicted are
-// offered.
-std::vector<tides::NearStation> ListedStations(const QString& text, bool japaneseFirst) {
-    std::vector<tides::NearStation> rows;
+// offered. The tidal current stations whose name, locality, region or id
+// holds the text follow, by id.
+std::vector<TListedStation> ListedStations(const QString& text, bool japaneseFirst) {
+    std::vector<TListedStation> rows;
     for (const tides::StationMatch& m :
          tides::stationSearch().find(text.toStdString(), japaneseFirst)) {
         if (tides::hasConstants(*m.station)) {
-            rows.push_back({m.station, 0});
+            rows.push_back(Listed(tides::NearStation{m.station, 0}));
         }
     }
+    const QString part = text.trimmed();
+    for (const tides::CurrentStation& s : tides::allCurrentStations()) {
+        if (part.isEmpty() || HoldsFolded(s.name, part) || HoldsFolded(s.locality, part) ||
+            HoldsFolded(s.region, part) || HoldsFolded(s.id, part)) {
+            rows.push_back(Listed(tides::NearCurrentStation{&s, 0}));
+        }
+    }
+    return rows;
+}
+
+// The stations nearest to a point, tide and current stations together.
+std::vector<TListedStation> NearStations(double latitude, double longitude) {
+    std::vector<tides::NearStation> near =
+        tides::nearestListed({latitude, longitude}, tides::allStations().size());
+    std::erase_if(near,
+                  [](const tides::NearStation& n) { return !tides::hasConstants(*n.station); });
+    near.resize(std::min(near.size(), kNearCount));
+    std::vector<TListedStation> rows;
+    for (const tides::NearStation& n : near) {
+        rows.push_back(Listed(n));
+    }
+    for (const tides::NearCurrentStation& n :
+         tides::nearestCurrentStations(latitude, longitude, kNearCount)) {
+        rows.push_back(Listed(n));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TListedStation& a, const TListedStation& b) {
+                         return a.DistanceKm < b.DistanceKm;
+                     });
+    rows.resize(std::min(rows.size(), kNearCount));
     return rows;
 }
 
@@ -154,18 +217,16 @@ std::string WriteBody(const TTidesRequest& request) {
     case TTidesMode::List:
         return WriteStations(ListedStations(request.ListText, request.JapaneseFirst),
                              request.Format, false);
-    case TTidesMode::Near: {
-        std::vector<tides::NearStation> near = tides::nearestListed(
-            {request.Latitude, request.Longitude}, tides::allStations().size());
-        std::erase_if(near,
-                      [](const tides::NearStation& n) { return !tides::hasConstants(*n.station); });
-        near.resize(std::min(near.size(), kNearCount));
-        return WriteStations(near, request.Format, true);
-    }
+    case TTidesMode::Near:
+        return WriteStations(NearStations(request.Latitude, request.Longitude), request.Format,
+                             true);
     case TTidesMode::Analyse:
         return request.AnalysisText;
     case TTidesMode::Predict:
         break;
+    }
+    if (request.Current) {
+        return WriteCurrents(request);
     }
     const TTidesClock clock = ClockOf(request);
     const std::vector<TTideRow> rows =
@@ -194,7 +255,14 @@ tides::Predictor PredictorOf(const TTidesRequest& r) {
 TTidesClock ClockOf(const TTidesRequest& r) {
     // The command has refused a station whose zone is unknown here unless
     // an offset was given.
-    return r.OffsetSeconds ? TTidesClock(*r.OffsetSeconds) : TTidesClock(*StationZone(*r.Station));
+    if (r.OffsetSeconds) {
+        return TTidesClock(*r.OffsetSeconds);
+    }
+    if (r.Current) {
+        return TTidesClock(QTimeZone(QByteArray(
+            r.Current->timeZone.data(), static_cast<qsizetype>(r.Current->timeZone.size()))));
+    }
+    return TTidesClock(*StationZone(*r.Station));
 }
 
 std::vector<TTideRow> ExtremeRows(const TTidesRequest& r, const TTidesClock& clock) {
@@ -297,6 +365,14 @@ std::string StationJson(const TTidesRequest& r, const TTidesClock& clock) {
            ", \"datum\": " + JsonString(s.datumName) +
            ", \"zone\": " + JsonString(clock.Name().toStdString()) +
            ", \"attribution\": " + JsonString(s.attribution) + '}';
+}
+
+QString NothingToWrite(const TTidesRequest& request) {
+    if (request.Mode == TTidesMode::List && !request.ListText.trimmed().isEmpty() &&
+        ListedStations(request.ListText, request.JapaneseFirst).empty()) {
+        return QStringLiteral("no station matches --list %1").arg(Quoted(request.ListText));
+    }
+    return {};
 }
 
 std::string WriteTides(const TTidesRequest& request) {

@@ -18,6 +18,9 @@ tides::Predictor PredictorOf(const TTidesRequest& request);
 // The clock of a request: the station's zone or the fixed offset.
 TTidesClock ClockOf(const TTidesRequest& request);
 
+// The whole output of a request at a tidal current station.
+std::string WriteCurrents(const TTidesRequest& request);
+
 // High and low waters whose reading falls on the request's dates, or the
 // heights on every whole hour of them.
 std::vector<TTideRow> ExtremeRows(const TTidesRequest& request, const TTidesClock& clock);

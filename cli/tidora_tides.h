@@ -13,6 +13,7 @@
 #include <string>
 
 #include "command_options.h"
+#include "currents.h"
 #include "tides.h"
 
 enum class TTidesMode {
@@ -25,6 +26,9 @@ enum class TTidesMode {
 struct TTidesRequest {
     TTidesMode Mode = TTidesMode::Predict;
     const tides::Station* Station = nullptr; // Predict
+    // Predict at a tidal current station instead: its speeds, slacks and
+    // strongest flood and ebb.
+    const tides::CurrentStation* Current = nullptr;
     // Predict from --constants: the file's harbour and its predictor, which
     // Station points into; empty for a station of the table.
     std::shared_ptr<const tides::Station> OwnStation;
@@ -73,3 +77,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today);
 
 // The whole output for a request to run.
 std::string WriteTides(const TTidesRequest& request);
+
+// Why a request to run has nothing to write, as the line on stderr without
+// the program's name: a --list text that finds no station. Empty where it has.
+QString NothingToWrite(const TTidesRequest& request);

@@ -1,13 +1,16 @@
 # Installs a Node generator's packages from its lock file into WORK, runs it
-# there with the output file and ARGUMENTS (a ;-list), and compares what it
-# writes with the committed file COMMITTED. The files are deflated; the
-# comparison is of the inflated bytes, which do not depend on the zlib build
-# that Node carries.
+# (GENERATOR, generate.mjs by default) there with the output file and
+# ARGUMENTS (a ;-list), and compares what it writes with the committed file
+# COMMITTED. The files are deflated; the comparison is of the inflated bytes,
+# which do not depend on the zlib build that Node carries.
 find_program(NODE NAMES node nodejs REQUIRED)
 find_program(NPM npm REQUIRED)
+if(NOT GENERATOR)
+    set(GENERATOR generate.mjs)
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(COPY "${SOURCE}/package.json" "${SOURCE}/package-lock.json" "${SOURCE}/generate.mjs"
+file(COPY "${SOURCE}/package.json" "${SOURCE}/package-lock.json" "${SOURCE}/${GENERATOR}"
     DESTINATION "${WORK}")
 execute_process(COMMAND "${NPM}" ci --ignore-scripts --no-audit --no-fund
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
@@ -15,7 +18,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "npm ci failed: ${result}")
 endif()
 get_filename_component(name "${COMMITTED}" NAME)
-execute_process(COMMAND "${NODE}" generate.mjs "${WORK}/${name}" ${ARGUMENTS}
+execute_process(COMMAND "${NODE}" ${GENERATOR} "${WORK}/${name}" ${ARGUMENTS}
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${result}")

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -52,7 +53,7 @@ TEST(TidesTool, BadArgumentsGiveOneLineNamingTheValueAndNothingOnStdout) {
         // No station without harmonic constants is offered.
         {{"--station", "chs-vancouver", "--date", "2026-03-15"}, "'chs-vancouver'"},
         // A line break in a value does not break the error line.
-        {{"--station", "Kago\nshima"}, "'Kago?shima'"},
+        {{"--station", "Atlan\ntis"}, "'Atlan?tis'"},
         {{"--station", kagoshima, "--from", "2020-02-29", "--to", "2030-03-01"}, "10 years"},
         {{"--station", kagoshima, "--hourly", "--days"}, "--days"},
         // What only a prediction takes conflicts with a list.
@@ -378,6 +379,91 @@ TEST(TidesTool, SearchesAsPeopleType) {
     EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1Char('\n')).toStdString();
 }
 
+// Typos and spellings without ø find the harbour in a list; a prefecture in
+// kanji or kana lists what its romaji lists.
+TEST(TidesTool, ListsForgiveTyposAndReadPrefecturesInKanji) {
+    const struct {
+        const char* text;
+        const char* first; // the id the list begins with
+    } cases[] = {
+        {"san fransisco", "noaa/9414290"},
+        {"Kagoshma", "jma/KG"},
+        {"sietle", "noaa/9447130"},
+        {"tromsoe", "kartverket/TOS"},
+        {"bodoe", "kartverket/BOO"},
+        {"tromso", "kartverket/TOS"},
+        {"北海道", "jma/AS"},
+        {"鹿児島県", "jma/ZJ"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunTides({"--list", c.text, "--format", "csv"});
+        ASSERT_EQ(run.Status, 0) << c.text << run.Err.toStdString();
+        const QList<QByteArray> lines = Lines(run.Out);
+        ASSERT_GE(lines.size(), 2) << c.text;
+        EXPECT_TRUE(lines[1].startsWith(QByteArray(c.first) + ','))
+            << c.text << " " << lines[1].data();
+    }
+    const struct {
+        const char* text;
+        const char* romaji;
+    } same[] = {{"北海道", "hokkaido"},
+                {"ほっかいどう", "hokkaido"},
+                {"鹿児島", "kagoshima"},
+                {"かごしま", "kagoshima"}};
+    for (const auto& c : same) {
+        const TRun kanji = RunTides({"--list", c.text});
+        EXPECT_EQ(kanji.Status, 0);
+        EXPECT_EQ(kanji.Out, RunTides({"--list", c.romaji}).Out) << c.text;
+    }
+    EXPECT_GT(Lines(RunTides({"--list", "北海道"}).Out).size(), 20);
+    EXPECT_GT(Lines(RunTides({"--list", "鹿児島"}).Out).size(), 5);
+}
+
+// A name that names no station offers the names nearest to it; one that
+// is near none says so in one line; a list that finds nothing says so on
+// stderr, in every format, with status 1 and nothing on stdout.
+TEST(TidesTool, NothingFoundSaysSoAndOffersTheNearestNames) {
+    const struct {
+        const char* name;
+        std::vector<const char*> candidates; // ids, in order
+    } stations[] = {
+        {"Kagoshma", {"jma/KG"}},
+        {"san fransisco", {"noaa/9414290", "noaa/9414305", "noaa/9414391"}},
+        {"sietle", {"noaa/9447130"}},
+        {"Atlantis Harbour", {}},
+    };
+    for (const auto& c : stations) {
+        SCOPED_TRACE(c.name);
+        const TRun run = RunTides({"--station", c.name, "--date", "2026-01-13"});
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_TRUE(run.Out.isEmpty());
+        const QList<QByteArray> lines = Lines(run.Err);
+        ASSERT_EQ(lines.size(), qsizetype(c.candidates.size() + 1));
+        const QString first = QString::fromUtf8(lines[0]);
+        EXPECT_TRUE(first.startsWith(
+            QStringLiteral("tidora-tides: unknown --station '%1'").arg(QString::fromUtf8(c.name))))
+            << lines[0].toStdString();
+        EXPECT_EQ(first.endsWith(QStringLiteral("did you mean:")), !c.candidates.empty())
+            << lines[0].toStdString();
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
+            EXPECT_TRUE(
+                lines[qsizetype(i) + 1].startsWith(QByteArray("  ") + c.candidates[i] + "  "))
+                << lines[qsizetype(i) + 1].toStdString();
+        }
+    }
+
+    for (const char* format : {"text", "csv", "json"}) {
+        const TRun run = RunTides({"--list", "zzqx", "--format", format});
+        EXPECT_EQ(run.Status, 1) << format;
+        EXPECT_TRUE(run.Out.isEmpty()) << format;
+        EXPECT_EQ(run.Err, "tidora-tides: no station matches --list 'zzqx'\n") << format;
+    }
+    // Every station for no text, as before.
+    const TRun all = RunTides({"--list", " "});
+    EXPECT_EQ(all.Status, 0);
+    EXPECT_GT(Lines(all.Out).size(), 5000);
+}
+
 // The display column at which `needle` ends in `line`.
 int EndColumn(const QByteArray& line, const QByteArray& needle, qsizetype from = 0) {
     const qsizetype at = line.indexOf(needle, from);
@@ -626,16 +712,19 @@ TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& in
 TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const struct {
+    struct TRefused {
         QString path;
         const char* fault;
-    } refused[] = {
-        {QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"},
-        {fifo, ": nothing to read (no program writes to the pipe)"},
-        {dir.path(), ": a folder, not a file"},
     };
+    std::vector<TRefused> refused = {{dir.path(), ": a folder, not a file"}};
+#ifdef _WIN32
+    refused.push_back({QStringLiteral("NUL"), "NUL: not a regular file or a pipe"});
+#else
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    refused.push_back({QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"});
+    refused.push_back({fifo, ": nothing to read (no program writes to the pipe)"});
+#endif
     for (const auto& r : refused) {
         const TRun run = RunTidesFor({"--analyse", r.path}, 20);
         EXPECT_EQ(run.Status, 2) << r.fault;
@@ -824,6 +913,9 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
 // The hourly heights of a clock whose offset has seconds are a record to
 // analyse like any other: the offset's seconds are read with it.
 TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRun hourly =
@@ -875,6 +967,126 @@ TEST(TidesTool, ControlCharactersOfAConstantsFileAreShownNotSent) {
     EXPECT_EQ(error.error, QJsonParseError::NoError);
     EXPECT_EQ(station.value(QStringLiteral("name")).toString(),
               QStringLiteral("Evil\x1b]0;x\x07\u009b2J"));
+}
+
+} // namespace
+
+namespace {
+
+// A tidal current station: its slacks and strongest flood and ebb in the
+// station's clock, its speeds on the hour, its bearings; the forms that
+// apply to tide stations only are refused.
+TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
+    const TRun csv = RunTides(
+        {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "csv"}, "Asia/Tokyo");
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> lines = Lines(csv.Out);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "time,event,speed_kn,direction_deg");
+    // 05:31:57 UTC, the maximum ebb, is 01:32 in New York's summer time.
+    EXPECT_EQ(lines[1], "2026-06-01T01:32-04:00,ebb,-1.678,217");
+    EXPECT_EQ(lines[2], "2026-06-01T04:37-04:00,slack,0.000,");
+    EXPECT_EQ(lines[3], "2026-06-01T08:13-04:00,flood,2.091,37");
+
+    const TRun hourly = RunTides(
+        {"--station", "noaa/act1616", "--date", "2026-06-01", "--hourly", "--format", "json"});
+    ASSERT_EQ(hourly.Status, 0) << hourly.Err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(hourly.Out).object();
+    const QJsonObject station = root.value(QStringLiteral("station")).toObject();
+    EXPECT_EQ(station.value(QStringLiteral("id")).toString(), QStringLiteral("noaa/ACT1616"));
+    EXPECT_EQ(station.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
+    const QJsonArray rows = root.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(rows.size(), 24);
+    for (const QJsonValue& r : rows) {
+        const QJsonObject o = r.toObject();
+        const double knots = o.value(QStringLiteral("speed_kn")).toDouble();
+        EXPECT_EQ(o.value(QStringLiteral("direction_deg")).toInt(), knots > 0 ? 37 : 217);
+        EXPECT_LT(std::abs(knots), 3);
+    }
+
+    const TRun text =
+        RunTides({"--station", "Pollock Rip Channel (Butler Hole)", "--date", "2026-06-01"});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QString table = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(table.contains(QStringLiteral("flood + towards 37°, ebb − towards 217°")));
+    // Knots and metres a second side by side.
+    EXPECT_TRUE(table.contains(
+        QRegularExpression(QStringLiteral("\\n2026-06-01  08:13  flood +2\\.09 +1\\.08 +37\\n"))))
+        << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("not for navigation")));
+
+    // A calendar holds high and low waters only.
+    const TRun ics =
+        RunTides({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "ics"});
+    EXPECT_EQ(ics.Status, 2);
+    EXPECT_TRUE(ics.Out.isEmpty());
+    EXPECT_TRUE(ics.Err.contains("tidal current station")) << ics.Err.toStdString();
+}
+
+// --days: a row per date with its slacks and its strongest floods and ebbs,
+// as many columns as the range's fullest date needs (four slacks at least).
+TEST(TidesTool, CurrentDaysGiveOneRowPerDate) {
+    const TRun csv = RunTides({"--station", "noaa/ACT1616", "--from", "2026-06-01", "--to",
+                               "2026-06-02", "--days", "--format", "csv"});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> lines = Lines(csv.Out);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "date,slack1_time,slack2_time,slack3_time,slack4_time,flood1_time,"
+                        "flood1_kn,flood2_time,flood2_kn,ebb1_time,ebb1_kn,ebb2_time,ebb2_kn");
+    EXPECT_EQ(lines[1],
+              "2026-06-01,04:37,11:20,17:07,23:20,08:13,2.09,20:27,1.69,01:32,-1.68,14:04,-1.54");
+    EXPECT_EQ(lines[2],
+              "2026-06-02,05:13,12:00,17:45,,08:48,2.07,21:01,1.64,02:07,-1.68,14:40,-1.55");
+
+    const TRun json = RunTides(
+        {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--days", "--format", "json"});
+    ASSERT_EQ(json.Status, 0);
+    const QJsonArray days =
+        QJsonDocument::fromJson(json.Out).object().value(QStringLiteral("days")).toArray();
+    ASSERT_EQ(days.size(), 1);
+    const QJsonObject day = days[0].toObject();
+    EXPECT_EQ(day.value(QStringLiteral("slack")).toArray().size(), 4);
+    EXPECT_EQ(day.value(QStringLiteral("flood"))
+                  .toArray()[0]
+                  .toObject()
+                  .value(QStringLiteral("speed_kn")),
+              2.091);
+
+    const TRun text = RunTides({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--days"});
+    ASSERT_EQ(text.Status, 0);
+    EXPECT_TRUE(text.Out.contains("2026-06-01  04:37 11:20 17:07 23:20  08:13 +2.09  20:27 +1.69  "
+                                  "01:32 -1.68  14:04 -1.54\n"))
+        << text.Out.toStdString();
+}
+
+// A subordinate current station's own offsets: Lower Hell Gate's slack
+// before ebb comes 92 minutes before its reference station's.
+TEST(TidesTool, SubordinateCurrentStationIsPredictedWithItsOffsets) {
+    const TRun run = RunTides({"--station", "noaa/ACT0591", "--date", "2026-06-01", "--utc-offset",
+                               "+00:00", "--format", "csv"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QList<QByteArray> lines = Lines(run.Out);
+    EXPECT_TRUE(lines.contains("2026-06-01T05:11+00:00,slack,0.000,")) << run.Out.toStdString();
+    EXPECT_TRUE(lines.contains("2026-06-01T09:00+00:00,ebb,-3.547,155")) << run.Out.toStdString();
+}
+
+TEST(TidesTool, ListsMarkCurrentStations) {
+    const TRun list = RunTides({"--list", "pollock rip", "--format", "csv"});
+    ASSERT_EQ(list.Status, 0);
+    const QList<QByteArray> lines = Lines(list.Out);
+    EXPECT_TRUE(lines.contains(
+        "noaa/ACT1616,Pollock Rip Channel (Butler Hole),Massachusetts,US,41.5500,-69.9833,current"))
+        << list.Out.toStdString();
+
+    const TRun near = RunTides({"--near", "41.55,-69.98"});
+    ASSERT_EQ(near.Status, 0);
+    const QList<QByteArray> nearLines = Lines(near.Out);
+    ASSERT_EQ(nearLines.size(), 11);
+    EXPECT_TRUE(nearLines[1].startsWith("noaa/ACT1616  Pollock Rip Channel (Butler Hole)"));
+    EXPECT_TRUE(nearLines[1].contains("(tidal current)"));
+    // Tide stations and current stations together, by distance.
+    EXPECT_TRUE(std::any_of(nearLines.begin(), nearLines.end(),
+                            [](const QByteArray& l) { return l.startsWith("noaa/8447505 "); }));
 }
 
 } // namespace

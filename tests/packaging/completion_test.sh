@@ -62,7 +62,8 @@ expect_some "tidora-tides options" --station tidora-tides --
 expect "tidora-tides options" '--station' tidora-tides --sta
 expect "station by name, any case" 'Kagoshima' tidora-tides --station kagos
 expect "station by id" 'noaa/9444900' tidora-tides --station noaa/944490
-expect "a name with a space, quoted" 'Port\ Townsend' tidora-tides --station 'Port\ Towns'
+# Both the tide station and the current station whose names begin so.
+expect "a name with a space, quoted" $'Port\\ Townsend\nPort\\ Townsend\\ Canal' tidora-tides --station 'Port\ Towns'
 expect "--station=VALUE" 'Kagoshima' tidora-tides --station = Kagos
 expect "no station" '' tidora-tides --station zzzzzz
 expect "options after a value" '--station' tidora-tides --date 2026-01-01 --stat
