@@ -59,7 +59,7 @@ terminate_unchanged "SIGTERM during the start-up box"
 printf '%s\nOpen=1\n' "$kagoshima" >"$ini"
 chmod a-w "$ini"
 start
-wait_for 15 has_window '^潮位 — 鹿児島$' || fail "the tide window did not open"
+wait_for 15 has_window '^潮位 — Kagoshima$' || fail "the tide window did not open"
 wait_for 15 has_window '^タイドラ$' || fail "the widget did not open"
 terminate_unchanged "SIGTERM with the tide window open and the file read-only"
 
@@ -81,7 +81,7 @@ terminate_unchanged "SIGTERM during the box after a failed write"
 printf '[Options]\nTop=400\nLeft=700\n%s\nLeft=1239\nTop=820\nWidth=1600\nHeight=900\nOpen=1\n' \
     "$kagoshima" >"$ini"
 start env QT_SCALE_FACTOR=2
-wait_for 15 has_window '^潮位 — 鹿児島$' || fail "the tide window did not open at scale 2"
+wait_for 15 has_window '^潮位 — Kagoshima$' || fail "the tide window did not open at scale 2"
 wait_for 15 has_window '^タイドラ$' || fail "the widget did not open at scale 2"
 sleep 1
 on_screen() {
@@ -99,7 +99,7 @@ on_screen() {
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$(shown '^タイドラ$')" ] ||
     fail "at start the focus is not the widget's: $(xdotool getactivewindow getwindowname 2>&1)"
 on_screen "$(shown '^タイドラ$')" "widget" || fail "the widget is not wholly on the screen at scale 2"
-on_screen "$(shown '^潮位 — 鹿児島$')" "tide window" ||
+on_screen "$(shown '^潮位 — Kagoshima$')" "tide window" ||
     fail "the tide window is not wholly on the screen at scale 2"
 kill -TERM "$app"
 wait_for 10 exited || fail "SIGTERM did not end the program at scale 2"

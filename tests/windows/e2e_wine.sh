@@ -223,7 +223,7 @@ mkdir -p "$WINEPREFIX"
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1
 timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 start_app
-tide_shown() { [ -n "$(xdotool search --onlyvisible --name '^潮位 — 鹿児島$' 2>/dev/null)" ]; }
+tide_shown() { [ -n "$(xdotool search --onlyvisible --name '^潮位 — Kagoshima$' 2>/dev/null)" ]; }
 wait_for 60 one_window || fail "no window at 144 dpi: $(cat "$work/tidora.log")"
 wait_for 30 tide_shown || fail "the tide window did not reopen at 144 dpi"
 win=$(visible_windows)
