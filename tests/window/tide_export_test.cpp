@@ -29,6 +29,7 @@
 
 #include "TideWindow.h"
 #include "harbour_day.h"
+#include "scoped_language.h"
 #include "test_form.h"
 #include "tide_export.h"
 #include "tide_shown.h"
@@ -297,6 +298,37 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
     }
 }
 #endif
+
+// The save dialog suggests a file named after the harbour as the language
+// knows it, and the date.
+TEST(TideExport, SuggestedFileNameNamesTheHarbourInTheLanguage) {
+    const struct {
+        TLanguage Language;
+        double Latitude, Longitude;
+        const char* Name;
+    } cases[] = {
+        {TLanguage::Japanese, 31.6, 130.6, "鹿児島_2026-03-20.png"},
+        {TLanguage::English, 31.6, 130.6, "Kagoshima_2026-03-20.png"},
+        {TLanguage::Japanese, 69.65, 18.96, "Tromsø_2026-03-20.png"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        Show(window, Harbour(c.Latitude, c.Longitude), QDate(2026, 3, 20), 1, false);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString suggested;
+        QTimer::singleShot(0, [&suggested] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QStringList files = dialog->selectedFiles();
+            suggested = files.isEmpty() ? QString() : QFileInfo(files.constFirst()).fileName();
+            dialog->reject();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(suggested, QString::fromUtf8(c.Name));
+    }
+}
 
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the
