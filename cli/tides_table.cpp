@@ -30,6 +30,11 @@ std::string Waters(const std::vector<const TTideRow*>& rows) {
     return text;
 }
 
+// "04:58-06:21": a まずめ as the text table shows it, blank on a day without.
+std::string MazumeText(const std::string& from, const std::string& to) {
+    return from.empty() ? std::string() : from + '-' + to;
+}
+
 int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay::*waters) {
     int width = 0;
     for (const TDay& day : days) {
@@ -102,7 +107,10 @@ std::string DayJsonRow(const TDay& day) {
     return out + ", \"range_cm\": " + number(day.Range) + ", \"sunrise\": " + text(day.Sunrise) +
            ", \"sunset\": " + text(day.Sunset) + ", \"moonrise\": " + text(day.Moonrise) +
            ", \"moonset\": " + text(day.Moonset) + ", \"moon_transit\": " + text(day.MoonTransit) +
-           '}';
+           ", \"morning_mazume_start\": " + text(day.MorningMazumeFrom) +
+           ", \"morning_mazume_end\": " + text(day.MorningMazumeTo) +
+           ", \"evening_mazume_start\": " + text(day.EveningMazumeFrom) +
+           ", \"evening_mazume_end\": " + text(day.EveningMazumeTo) + '}';
 }
 
 } // namespace
@@ -134,7 +142,7 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         heading += "  ";
         AppendPadded(heading, "干潮", lowWidth, false);
         if (r.Days) {
-            heading += "  潮差  日の出  日の入  月の出  月の入  南中";
+            heading += "  潮差  日の出  日の入  月の出  月の入  南中   朝まずめ     夕まずめ";
         }
     }
     AppendLine(out, heading);
@@ -164,7 +172,12 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
                 AppendPadded(line, day.Moonrise, DisplayWidth("月の出"), false);
                 line += "  ";
                 AppendPadded(line, day.Moonset, DisplayWidth("月の入"), false);
-                line += "  " + day.MoonTransit;
+                line += "  ";
+                AppendPadded(line, day.MoonTransit, 5, false);
+                line += "  ";
+                AppendPadded(line, MazumeText(day.MorningMazumeFrom, day.MorningMazumeTo), 11,
+                             false);
+                line += "  " + MazumeText(day.EveningMazumeFrom, day.EveningMazumeTo);
             }
         }
         AppendLine(out, line);
@@ -184,7 +197,8 @@ std::string DaysCsv(const TTidesRequest& r, const TTidesClock& clock,
             out += ',' + name + "_time," + name + "_cm";
         }
     }
-    out += ",range_cm,sunrise,sunset,moonrise,moonset,moon_transit\n";
+    out += ",range_cm,sunrise,sunset,moonrise,moonset,moon_transit,morning_mazume_start,"
+           "morning_mazume_end,evening_mazume_start,evening_mazume_end\n";
     for (const TDay& day : Days(r, clock, rows)) {
         out += DayCsvRow(day);
     }

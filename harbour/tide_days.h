@@ -41,6 +41,9 @@ struct TTideDayRow {
     std::string Sunrise, Sunset; // "HH:MM"; empty in polar day or night, or without `sun`
     // "HH:MM"; empty on a day without one (once a month each), or without `sun`
     std::string Moonrise, Moonset, MoonTransit;
+    // "HH:MM" of the start and end of 朝まずめ and 夕まずめ (DayMazumeTimes);
+    // empty on a day without one, or without `sun`
+    std::string MorningMazumeFrom, MorningMazumeTo, EveningMazumeFrom, EveningMazumeTo;
 };
 
 // One day per date from first to last, with the rows sorted into them (a
@@ -80,6 +83,20 @@ struct TMazumeTimes {
 };
 std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun);
 
+// A まずめ's start and end, in seconds since 1970 UTC.
+struct TMazumeSpan {
+    std::int64_t From, To;
+};
+// The 朝まずめ and 夕まずめ a date shows on a clock: of the sun's days of the
+// date, the day before and the day after, the first whose span starts, read
+// on the clock, on the date (in the station's own zone, the date's own sun).
+// Empty where none does, as in polar day or night, or at a station without
+// a position.
+struct TDayMazume {
+    std::optional<TMazumeSpan> Morning, Evening;
+};
+TDayMazume DayMazumeTimes(const tides::Station& station, const TTidesClock& clock, QDate date);
+
 // The most high waters, and low waters, a day's columns hold.
 inline constexpr std::size_t MostDayWaters = 4;
 
@@ -92,7 +109,8 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
 // A date's fields as the --days CSV row holds them, in its columns' order:
 // date (YYYY-MM-DD), weekday, moon age, tide name, MostDayWaters high waters
 // and as many low waters as (HH:MM, cm) pairs, blank where the day has
-// fewer, the range in cm and the sun's and the moon's times.
+// fewer, the range in cm, the sun's and the moon's times and the start and
+// end of 朝まずめ and 夕まずめ.
 std::vector<std::string> DayFields(const TTideDayRow& day);
 
 // Metres to whole centimetres, as tide tables print them.

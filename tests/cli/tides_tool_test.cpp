@@ -515,14 +515,15 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
               "date,weekday,moon_age,tide,high1_time,high1_cm,high2_time,high2_cm,"
               "high3_time,high3_cm,high4_time,high4_cm,low1_time,low1_cm,low2_time,"
               "low2_cm,low3_time,low3_cm,low4_time,low4_cm,range_cm,sunrise,sunset,moonrise,"
-              "moonset,moon_transit");
+              "moonset,moon_transit,morning_mazume_start,morning_mazume_end,"
+              "evening_mazume_start,evening_mazume_end");
     // The waters as the high and low water rows give them, in whole cm.
     const QList<QByteArray> waters =
         Lines(RunTides({"--station", kagoshima, "--date", "2026-01-01", "--format", "csv"}).Out);
     ASSERT_EQ(waters.size(), 5);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "2026-01-01,木,12.1,中潮,05:45,235,17:04,235,,,,,11:34,116,23:57,-10,,,,,"
-                        "245,07:17,17:25,14:55,04:47,22:26");
+                        "245,07:17,17:25,14:55,04:47,22:26,06:50,08:17,16:25,17:52");
     EXPECT_TRUE(waters[1].startsWith("2026-01-01T05:45+09:00,high,2.348"))
         << waters[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("2026-01-02,金,13.1,大潮,06:37,251,17:58,247,,,,,12:29,109,,,"))
@@ -535,7 +536,7 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
                                   "2026-02-22", "--format",       "csv"};
     const QList<QByteArray> day =
         Lines(RunTides(bruravik + QStringList{"--days"}).Out)[1].split(',');
-    ASSERT_EQ(day.size(), 26);
+    ASSERT_EQ(day.size(), 30);
     for (const bool high : {true, false}) {
         SCOPED_TRACE(high ? "high" : "low");
         std::vector<std::pair<double, QByteArray>> kind; // metres, HH:MM
@@ -578,13 +579,18 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
     EXPECT_EQ(first.value(QStringLiteral("sunset")).toString(), QStringLiteral("17:25"));
     EXPECT_EQ(first.value(QStringLiteral("moonrise")).toString(), QStringLiteral("14:55"));
     EXPECT_EQ(first.value(QStringLiteral("moon_transit")).toString(), QStringLiteral("22:26"));
+    EXPECT_EQ(first.value(QStringLiteral("morning_mazume_start")).toString(),
+              QStringLiteral("06:50"));
+    EXPECT_EQ(first.value(QStringLiteral("evening_mazume_end")).toString(),
+              QStringLiteral("17:52"));
 
     // A day on which the moon does not rise (it rose at 23:45 the day
     // before and rises at 00:49 the day after): an empty cell, null in JSON.
     const QList<QByteArray> noRise = Lines(
         RunTides({"--station", "jma/TK", "--date", "2026-12-02", "--days", "--format", "csv"}).Out);
     ASSERT_EQ(noRise.size(), 2);
-    EXPECT_TRUE(noRise[1].endsWith(",,12:22,06:09")) << noRise[1].toStdString();
+    EXPECT_TRUE(noRise[1].endsWith(",,12:22,06:09,06:05,07:33,15:28,16:56"))
+        << noRise[1].toStdString();
     const QByteArray firstRow = json.Out.mid(json.Out.indexOf("{\"date\""));
     qsizetype last = -1;
     for (const QByteArray& key : lines[0].split(',')) {
@@ -593,15 +599,29 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
         last = at;
     }
 
-    // Text: the table with the range and the sun at the end.
+    // Text: the table with the range, the sun, the moon and まずめ at the end.
     const TRun text = RunTides(days);
     ASSERT_EQ(text.Status, 0);
     const QList<QByteArray> table = Lines(text.Out);
-    EXPECT_TRUE(table[3].endsWith("潮差  日の出  日の入  月の出  月の入  南中"))
+    EXPECT_TRUE(
+        table[3].endsWith("潮差  日の出  日の入  月の出  月の入  南中   朝まずめ     夕まずめ"))
         << table[3].toStdString();
-    EXPECT_TRUE(table[4].endsWith("  245  07:17   17:25   14:55   04:47   22:26"))
+    EXPECT_TRUE(
+        table[4].endsWith("  245  07:17   17:25   14:55   04:47   22:26  06:50-08:17  16:25-17:52"))
         << table[4].toStdString();
     EXPECT_EQ(EndColumn(table[5], "142"), EndColumn(table[3], "潮差"));
+    // Polar day: no まずめ, empty cells and null.
+    const QStringList tromso = {"--station", "kartverket/TOS", "--date", "2026-06-21", "--days"};
+    EXPECT_TRUE(
+        Lines(RunTides(tromso + QStringList{"--format", "csv"}).Out)[1].endsWith(",18:33,,,,"));
+    const QJsonObject polar =
+        QJsonDocument::fromJson(RunTides(tromso + QStringList{"--format", "json"}).Out)
+            .object()
+            .value(QStringLiteral("rows"))
+            .toArray()[0]
+            .toObject();
+    EXPECT_TRUE(polar.value(QStringLiteral("morning_mazume_start")).isNull());
+    EXPECT_TRUE(polar.value(QStringLiteral("evening_mazume_end")).isNull());
 }
 
 } // namespace

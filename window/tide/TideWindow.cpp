@@ -133,6 +133,8 @@ QWidget* TTideWindow::BuildDayView() {
     Sun->setObjectName(QStringLiteral("TideSun"));
     Moon = new QLabel(this);
     Moon->setObjectName(QStringLiteral("TideMoon"));
+    Mazume = new QLabel(this);
+    Mazume->setObjectName(QStringLiteral("TideMazume"));
     Foot = new QLabel(this);
     Foot->setObjectName(QStringLiteral("TideFoot"));
     Foot->setTextFormat(Qt::RichText);
@@ -153,6 +155,7 @@ QWidget* TTideWindow::BuildDayView() {
     dayLayout->addLayout(bar);
     dayLayout->addWidget(Sun);
     dayLayout->addWidget(Moon);
+    dayLayout->addWidget(Mazume);
     dayLayout->addWidget(Foot);
     return dayView;
 }
@@ -299,6 +302,7 @@ void TTideWindow::ShowMonth(bool shown) {
     Waters->setVisible(!shown);
     Sun->setVisible(!shown);
     Moon->setVisible(!shown);
+    Mazume->setVisible(!shown);
     FillMonth();
 }
 
@@ -340,6 +344,7 @@ void TTideWindow::Refresh() {
     const QString zone = ZoneText(day->Date, day->Zone);
     Sun->setText(zone.isEmpty() ? SunLine(*day) : SunLine(*day) + QStringLiteral("    ") + zone);
     Moon->setText(MoonLine(*Shown, *day));
+    Mazume->setText(MazumeLine(*Shown, *day));
     Day = std::move(day);
     Span = Days > 1
                ? std::make_unique<THarbourDay>(ComputeHarbourDays(*Shown, *Predictor, *Day, Days))
@@ -437,6 +442,7 @@ void TTideWindow::FitTexts() {
     Waters->setFont(sized(1, false));
     Sun->setFont(sized(1, false));
     Moon->setFont(sized(1, false));
+    Mazume->setFont(sized(1, false));
     Foot->setFont(sized(0.8, false));
     Heading->setMinimumWidth(QFontMetrics(Heading->font())
                                  .horizontalAdvance(QStringLiteral("2026年12月31日(水) 現地  月齢 "

@@ -1,5 +1,6 @@
 #include "month_table.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -52,6 +53,10 @@ QString TMonthTable::MoonText(const std::string& time) {
     return time.empty() ? QStringLiteral("—") : Utf8(time);
 }
 
+QString TMonthTable::MazumeText(const std::string& from, const std::string& to) {
+    return from.empty() ? QStringLiteral("—") : Utf8(from) + QStringLiteral("–") + Utf8(to);
+}
+
 TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("TideMonthTable"));
     setColumnCount(ColumnCount);
@@ -71,12 +76,20 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 QStringList MonthHeader() {
-    return {QStringLiteral("日付"),           QStringLiteral("曜"),
-            QStringLiteral("潮名"),           QStringLiteral("月齢"),
-            QStringLiteral("満潮 (時刻 cm)"), QStringLiteral("干潮 (時刻 cm)"),
-            QStringLiteral("潮位差"),         QStringLiteral("日の出"),
-            QStringLiteral("日の入"),         QStringLiteral("月の出"),
-            QStringLiteral("月の入"),         QStringLiteral("南中")};
+    return {QStringLiteral("日付"),
+            QStringLiteral("曜"),
+            QStringLiteral("潮名"),
+            QStringLiteral("月齢"),
+            QStringLiteral("満潮 (時刻 cm)"),
+            QStringLiteral("干潮 (時刻 cm)"),
+            QStringLiteral("潮位差"),
+            QStringLiteral("日の出"),
+            QStringLiteral("日の入"),
+            QStringLiteral("月の出"),
+            QStringLiteral("月の入"),
+            QStringLiteral("南中"),
+            QCoreApplication::translate("MonthTable", "朝まずめ"),
+            QCoreApplication::translate("MonthTable", "夕まずめ")};
 }
 
 std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country) {
@@ -97,6 +110,8 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
             TMonthTable::MoonText(day.Moonrise),
             TMonthTable::MoonText(day.Moonset),
             TMonthTable::MoonText(day.MoonTransit),
+            TMonthTable::MazumeText(day.MorningMazumeFrom, day.MorningMazumeTo),
+            TMonthTable::MazumeText(day.EveningMazumeFrom, day.EveningMazumeTo),
         };
         const bool red = day.Date.dayOfWeek() == Qt::Sunday || !holiday.isEmpty();
         const bool blue = !red && day.Date.dayOfWeek() == Qt::Saturday;

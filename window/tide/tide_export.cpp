@@ -168,7 +168,11 @@ QString DaysHeader() {
         }
     }
     header << QStringLiteral("潮位差 cm") << QStringLiteral("日の出") << QStringLiteral("日の入")
-           << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中");
+           << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中")
+           << QCoreApplication::translate("TideExport", "朝まずめ開始")
+           << QCoreApplication::translate("TideExport", "朝まずめ終了")
+           << QCoreApplication::translate("TideExport", "夕まずめ開始")
+           << QCoreApplication::translate("TideExport", "夕まずめ終了");
     return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

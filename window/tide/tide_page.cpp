@@ -176,7 +176,7 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
         {DatesLine(page), PageFont(page.Family, 12)},
         {ClockLine(*page.Day), PageFont(page.Family, 9)},
     };
-    // Under the graph of one day, its waters, sun and moon as the window
+    // Under the graph of one day, its waters, sun, moon and まずめ as the window
     // shows them; on a span of days the graph's labels are the only ones, as
     // a single day's lines would pass for all of them.
     std::vector<TParagraph> under;
@@ -184,7 +184,8 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
         under = {{HighWaterLine(*page.Day), PageFont(page.Family, 10)},
                  {LowWaterLine(*page.Day), PageFont(page.Family, 10)},
                  {SunLine(*page.Day), PageFont(page.Family, 10)},
-                 {MoonLine(station, *page.Day), PageFont(page.Family, 10)}};
+                 {MoonLine(station, *page.Day), PageFont(page.Family, 10)},
+                 {MazumeLine(station, *page.Day), PageFont(page.Family, 10)}};
     }
     const QColor grey(90, 90, 90);
     const std::vector<TParagraph> foot = {
