@@ -838,6 +838,14 @@ Predictions computed from the motions of the sun and moon. They leave out the we
 <context>
     <name>TideTable</name>
     <message>
+        <source>朝まずめ</source>
+        <translation>morning mazume</translation>
+    </message>
+    <message>
+        <source>夕まずめ</source>
+        <translation>evening mazume</translation>
+    </message>
+    <message>
         <source>潮高: cm above %1 (%2 m below mean sea level)</source>
         <translation>Heights: cm above %1 (%2 m below mean sea level)</translation>
     </message>

@@ -273,7 +273,7 @@ void TTideWindow::SetStation(const QString& id) {
     Shown = station;
     Predictor = std::make_unique<tides::Predictor>(*station);
     setWindowTitle(QCoreApplication::translate("TideWindow", "潮位 — ") +
-                   QString::fromUtf8(station->name));
+                   ShownName(*station, CurrentLanguage()));
     Chart->DatumName = DatumLabel(*station);
     Chart->DatumHint = DatumExplanation(*station);
     Foot->setText(
@@ -523,7 +523,7 @@ void TTideWindow::OfferMatches(const QString& text) {
     if (!query.empty() && !tides::parseCoordinates(query)) {
         const auto found = tides::stationSearch().find(query, JapaneseLocale());
         for (std::size_t i = 0; i < std::min(found.size(), OfferedCount); ++i) {
-            auto* item = new QStandardItem(StationLabel(*found[i].station));
+            auto* item = new QStandardItem(StationLabel(*found[i].station, CurrentLanguage()));
             item->setData(Utf8(found[i].station->id), IdRole);
             model->appendRow(item);
         }
@@ -540,7 +540,8 @@ void TTideWindow::ShowMatches() {
     if (Search->text().trimmed().isEmpty() || (Completer && Completer->popup()->isVisible())) {
         return;
     }
-    const std::vector<TStationMatch> found = FindStations(Search->text(), JapaneseLocale());
+    const std::vector<TStationMatch> found =
+        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage());
     if (found.empty()) {
         const QString note =
             QCoreApplication::translate("TideWindow", "「%1」に合う港はありません。")
@@ -701,7 +702,7 @@ void TTideWindow::BuildFavourites() {
 
 void TTideWindow::SetFavourites(const QStringList& ids) {
     FavouriteIds.clear();
-    for (const TStationMatch& favourite : FavouriteStations(ids)) {
+    for (const TStationMatch& favourite : FavouriteStations(ids, CurrentLanguage())) {
         FavouriteIds << Utf8(favourite.Station->id);
     }
 }
@@ -716,7 +717,7 @@ void TTideWindow::ChangeFavourites(const QStringList& ids) {
 void TTideWindow::ShowFavourites() {
     QMenu* menu = FavouritesButton->menu();
     menu->clear();
-    for (const TStationMatch& favourite : FavouriteStations(FavouriteIds)) {
+    for (const TStationMatch& favourite : FavouriteStations(FavouriteIds, CurrentLanguage())) {
         const QString id = Utf8(favourite.Station->id);
         QAction* pick = menu->addAction(favourite.Label, this, [this, id] { Choose(id); });
         pick->setCheckable(true);

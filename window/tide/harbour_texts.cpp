@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "local_noon.h"
 #include "tide_days.h"
 #include "tide_panel.h"
@@ -179,7 +180,7 @@ QString FootText(const tides::Station& station) {
 
 QString FootNotice(const tides::Station& station) {
     const QString place = PlaceText(station);
-    return QString::fromUtf8(station.name) +
+    return ShownName(station, CurrentLanguage()) +
            (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')) +
            QStringLiteral("\n\n") + QString::fromUtf8(station.attribution) +
            QCoreApplication::translate("HarbourTexts", "\nライセンス: ") +
@@ -252,6 +253,6 @@ QString MazumeLine(const tides::Station& station, const THarbourDay& day) {
 }
 
 QString WaterHint(const THarbourDay& day, const tides::Station& station) {
-    return QString::fromUtf8(station.name) + QLatin1Char('\n') + HighWaterLine(day) +
+    return ShownName(station, CurrentLanguage()) + QLatin1Char('\n') + HighWaterLine(day) +
            QLatin1Char('\n') + LowWaterLine(day);
 }

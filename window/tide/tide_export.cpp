@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "harbour_stations.h"
 #include "system_files.h"
 #include "tide_calendar.h"
 #include "tide_days.h"
@@ -27,7 +28,7 @@ constexpr double MarginMm = 12;
 
 QString PageTitle(const TTidePage& page) {
     const QDate date = page.Day->Date;
-    return QString::fromUtf8(page.Station->name) + QLatin1Char(' ') +
+    return ShownName(*page.Station, CurrentLanguage()) + QLatin1Char(' ') +
            (page.Month != nullptr ? date.toString(QStringLiteral("yyyy-MM"))
                                   : date.toString(Qt::ISODate));
 }

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "month_table.h"
 #include "tide_chart.h"
@@ -172,7 +173,7 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
     const tides::Station& station = *page.Station;
     const QString place = PlaceText(station);
     const std::vector<TParagraph> head = {
-        {QString::fromUtf8(station.name) +
+        {ShownName(station, CurrentLanguage()) +
              (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')),
          PageFont(page.Family, 16, true)},
         {DatesLine(page), PageFont(page.Family, 12)},
