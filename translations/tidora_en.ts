@@ -913,14 +913,6 @@ Predictions computed from the motions of the sun and moon. They leave out the we
         <source>Predicted astronomical tide; not for navigation.</source>
         <translation>Predicted astronomical tide; not for navigation.</translation>
     </message>
-    <message>
-        <source>朝まずめ</source>
-        <translation>Morning mazume</translation>
-    </message>
-    <message>
-        <source>夕まずめ</source>
-        <translation>Evening mazume</translation>
-    </message>
 </context>
 <context>
     <name>TideWindow</name>
