@@ -60,12 +60,12 @@ QStringList TextsShown(const TTideWindow& window) {
 
 // Each test sets the language it needs and leaves Japanese, in which the
 // other tests of the program run.
-class TideWindowLanguage : public testing::Test {
+class TideWindowLanguages : public testing::Test {
 protected:
     void TearDown() override { UseLanguage(TLanguage::Japanese); }
 };
 
-TEST_F(TideWindowLanguage, EnglishShowsNoJapaneseButTideNamesWithTheirGloss) {
+TEST_F(TideWindowLanguages, EnglishShowsNoJapaneseButTideNamesWithTheirGloss) {
     ASSERT_TRUE(UseLanguage(TLanguage::English));
     // San Francisco on a spring tide, as the day and as its month.
     TTideWindow window;
@@ -91,7 +91,7 @@ TEST_F(TideWindowLanguage, EnglishShowsNoJapaneseButTideNamesWithTheirGloss) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Month table (&M)")));
 }
 
-TEST_F(TideWindowLanguage, JapaneseShowsTheJapaneseTexts) {
+TEST_F(TideWindowLanguages, JapaneseShowsTheJapaneseTexts) {
     ASSERT_TRUE(UseLanguage(TLanguage::English));
     ASSERT_TRUE(UseLanguage(TLanguage::Japanese));
     TTideWindow window;
@@ -107,7 +107,7 @@ TEST_F(TideWindowLanguage, JapaneseShowsTheJapaneseTexts) {
 // In either language, at the least size the window accepts and at full
 // screen, each label and button shown is as large as its text needs and
 // lies within the window.
-TEST_F(TideWindowLanguage, TextsFitAtTheSmallestAndTheLargestSize) {
+TEST_F(TideWindowLanguages, TextsFitAtTheSmallestAndTheLargestSize) {
     for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
         ASSERT_TRUE(UseLanguage(language));
         for (const bool month : {false, true}) {
