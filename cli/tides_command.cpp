@@ -2,6 +2,7 @@
 // stations), which dates, which clock, which output.
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"near", "LAT,LON",
      "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
      "distances."},
+    {"units", "UNIT",
+     "Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every "
+     "form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi)."},
     {"analyse", "FILE",
      "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
      "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
@@ -63,8 +67,10 @@ const QString kDescription =
                    "warning on stderr: the constants describe the harbour as it was measured.\n"
                    "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
-                   "Heights: metres (cm in the text table) above the station's chart datum, or\n"
-                   "above mean sea level where the data has none.\n"
+                   "Heights: above the station's chart datum, or above mean sea level where the\n"
+                   "data has none; in the text table in the unit of the locale's measurement\n"
+                   "system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON\n"
+                   "in metres (cm with --days) and km; --units sets the unit of every form.\n"
                    "Currents: at a tidal current station (lists mark them) the slack waters and\n"
                    "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
                    "positive and ebb negative, with the bearing the stream runs towards; --days\n"
@@ -437,6 +443,14 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     TTidesRequest request;
     request.Format = output->Format;
+    if (reader.IsSet("units")) {
+        request.Units = ParseHeightUnit(reader.Value("units"));
+        if (!request.Units) {
+            return TTidesCommand::Ended(reader.Fail(InvalidValue(
+                QStringLiteral("units"), reader.Value("units"), QStringLiteral("cm, m or ft"))));
+        }
+    }
+    request.TextUnit = DefaultHeightUnit(QLocale::system().measurementSystem());
     request.ByteOrderMark = output->ByteOrderMark;
     request.Calendar = output->Calendar;
 

@@ -15,24 +15,25 @@ std::vector<TDay> Days(const TTidesRequest& r, const TTidesClock& clock,
 }
 
 // "HH:MM  123": a water as the text table shows it.
-std::string WaterText(const TTideRow& row) {
+std::string WaterText(const TTideRow& row, THeightUnit unit) {
     std::string text = row.Reading.TimeText() + ' ';
-    AppendPadded(text, std::to_string(Centimetres(row.Height)), 4, true);
+    AppendPadded(text, HeightNumber(row.Height, unit).toStdString(), 4, true);
     return text;
 }
 
-std::string Waters(const std::vector<const TTideRow*>& rows) {
+std::string Waters(const std::vector<const TTideRow*>& rows, THeightUnit unit) {
     std::string text;
     for (const TTideRow* row : rows) {
-        text += (text.empty() ? "" : "  ") + WaterText(*row);
+        text += (text.empty() ? "" : "  ") + WaterText(*row, unit);
     }
     return text;
 }
 
-int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay::*waters) {
+int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay::*waters,
+                THeightUnit unit) {
     int width = 0;
     for (const TDay& day : days) {
-        width = std::max(width, DisplayWidth(Waters(day.*waters)));
+        width = std::max(width, DisplayWidth(Waters(day.*waters, unit)));
     }
     return width;
 }
@@ -47,7 +48,8 @@ std::string TableTitle(const TTidesRequest& r, const TTidesClock& clock) {
             out += ", " + TerminalText(part);
         }
     }
-    out += "\n潮高: cm above " + TerminalText(s.datumName);
+    out += "\n潮高: " + HeightUnitName(OutputUnit(r)).toStdString() + " above " +
+           TerminalText(s.datumName);
     if (s.datumName != "MSL") {
         out += " (" + Metres(s.datumBelowMsl, 2) + " m below mean sea level)";
     }
@@ -64,24 +66,25 @@ void AppendLine(std::string& out, std::string line) {
 
 // The heights of one date by the hour of its clock; an hour the clocks skip
 // is blank, and an hour they repeat shows its first height.
-std::vector<std::string> HourCells(const TDay& day) {
+std::vector<std::string> HourCells(const TDay& day, THeightUnit unit) {
     std::vector<std::string> cells(24);
     for (auto it = day.Hours.rbegin(); it != day.Hours.rend(); ++it) {
         cells[static_cast<std::size_t>((*it)->Reading.Minute / 60)] =
-            std::to_string(Centimetres((*it)->Height));
+            HeightNumber((*it)->Height, unit).toStdString();
     }
     return cells;
 }
 
-std::string DayCsvRow(const TDay& day) {
+std::string DayCsvRow(const TDay& day, THeightUnit unit) {
     std::string out;
-    for (const std::string& field : DayFields(day)) {
+    for (const std::string& field : DayFields(day, unit)) {
         out += (out.empty() ? "" : ",") + field;
     }
     return out + '\n';
 }
 
-std::string DayJsonRow(const TDay& day) {
+std::string DayJsonRow(const TDay& day, THeightUnit unit) {
+    const std::string name = HeightUnitName(unit).toStdString();
     const auto text = [](const std::string& t) { return t.empty() ? "null" : JsonString(t); };
     const auto number = [](const std::string& t) { return t.empty() ? "null" : t; };
     std::string out = "{\"date\": " + JsonString(day.Date.toString(Qt::ISODate).toStdString()) +
@@ -94,13 +97,14 @@ std::string DayJsonRow(const TDay& day) {
             const std::string key =
                 std::string(high ? ", \"high" : ", \"low") + std::to_string(i + 1);
             out += key + "_time\": " + (row ? JsonString(row->Reading.TimeText()) : "null");
-            out += key + "_cm\": " + (row ? std::to_string(Centimetres(row->Height)) : "null");
+            out += key + '_' + name +
+                   "\": " + (row ? HeightNumber(row->Height, unit).toStdString() : "null");
         }
     }
-    return out + ", \"range_cm\": " + number(day.Range) + ", \"sunrise\": " + text(day.Sunrise) +
-           ", \"sunset\": " + text(day.Sunset) + ", \"moonrise\": " + text(day.Moonrise) +
-           ", \"moonset\": " + text(day.Moonset) + ", \"moon_transit\": " + text(day.MoonTransit) +
-           '}';
+    return out + ", \"range_" + name + "\": " + number(DayRange(day, unit)) +
+           ", \"sunrise\": " + text(day.Sunrise) + ", \"sunset\": " + text(day.Sunset) +
+           ", \"moonrise\": " + text(day.Moonrise) + ", \"moonset\": " + text(day.Moonset) +
+           ", \"moon_transit\": " + text(day.MoonTransit) + '}';
 }
 
 } // namespace
@@ -108,6 +112,7 @@ std::string DayJsonRow(const TDay& day) {
 std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
                       const std::vector<TTideRow>& rows) {
     const std::vector<TDay> days = Days(r, clock, rows);
+    const THeightUnit unit = OutputUnit(r);
     std::string out = TableTitle(r, clock);
     std::string heading;
     AppendPadded(heading, "日付", 10, false);
@@ -116,12 +121,12 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
     // Hourly: one column per hour, as wide as its widest height.
     int hourWidth = DisplayWidth("23時");
     for (const TDay& day : days) {
-        for (const std::string& cell : HourCells(day)) {
+        for (const std::string& cell : HourCells(day, unit)) {
             hourWidth = std::max(hourWidth, DisplayWidth(cell));
         }
     }
-    const int highWidth = std::max(DisplayWidth("満潮"), WatersWidth(days, &TDay::Highs));
-    const int lowWidth = std::max(DisplayWidth("干潮"), WatersWidth(days, &TDay::Lows));
+    const int highWidth = std::max(DisplayWidth("満潮"), WatersWidth(days, &TDay::Highs, unit));
+    const int lowWidth = std::max(DisplayWidth("干潮"), WatersWidth(days, &TDay::Lows, unit));
     if (r.Hourly) {
         for (int h = 0; h < 24; ++h) {
             AppendPadded(heading, std::to_string(h) + "時", hourWidth, true);
@@ -143,17 +148,17 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         AppendPadded(line, day.Age, 4, true);
         line += "  " + day.Tide + "  ";
         if (r.Hourly) {
-            for (const std::string& cell : HourCells(day)) {
+            for (const std::string& cell : HourCells(day, unit)) {
                 AppendPadded(line, cell, hourWidth, true);
                 line += ' ';
             }
         } else {
-            AppendPadded(line, Waters(day.Highs), highWidth, false);
+            AppendPadded(line, Waters(day.Highs, unit), highWidth, false);
             line += "  ";
-            AppendPadded(line, Waters(day.Lows), lowWidth, false);
+            AppendPadded(line, Waters(day.Lows, unit), lowWidth, false);
             if (r.Days) {
                 line += "  ";
-                AppendPadded(line, day.Range, DisplayWidth("潮差"), true);
+                AppendPadded(line, DayRange(day, unit), DisplayWidth("潮差"), true);
                 line += "  ";
                 AppendPadded(line, day.Sunrise, DisplayWidth("日の出"), false);
                 line += "  ";
@@ -175,16 +180,17 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
 
 std::string DaysCsv(const TTidesRequest& r, const TTidesClock& clock,
                     const std::vector<TTideRow>& rows) {
+    const std::string name = HeightUnitName(OutputUnit(r)).toStdString();
     std::string out = "date,weekday,moon_age,tide";
     for (const char* kind : {"high", "low"}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
-            const std::string name = kind + std::to_string(i);
-            out += ',' + name + "_time," + name + "_cm";
+            const std::string water = kind + std::to_string(i);
+            out += ',' + water + "_time," + water + '_' + name;
         }
     }
-    out += ",range_cm,sunrise,sunset,moonrise,moonset,moon_transit\n";
+    out += ",range_" + name + ",sunrise,sunset,moonrise,moonset,moon_transit\n";
     for (const TDay& day : Days(r, clock, rows)) {
-        out += DayCsvRow(day);
+        out += DayCsvRow(day, OutputUnit(r));
     }
     return out;
 }
@@ -195,7 +201,7 @@ std::string DaysJson(const TTidesRequest& r, const TTidesClock& clock,
     std::string out = "{\n  \"station\": " + StationJson(r, clock) + ",\n  \"rows\": [";
     const std::vector<TDay> days = Days(r, clock, rows);
     for (std::size_t i = 0; i < days.size(); ++i) {
-        out += (i ? ",\n    " : "\n    ") + DayJsonRow(days[i]);
+        out += (i ? ",\n    " : "\n    ") + DayJsonRow(days[i], OutputUnit(r));
     }
     return out + (days.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }

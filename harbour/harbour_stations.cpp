@@ -24,13 +24,12 @@ QString Utf8(std::string_view text) {
 bool JapaneseLocale() {
     return QLocale::system().language() == QLocale::Japanese;
 }
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst) {
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst, THeightUnit unit) {
     std::vector<TStationMatch> found;
     if (const auto at = tides::parseCoordinates(text.toStdString())) {
         for (const tides::NearStation& near : tides::nearestListed(*at, NearestCount)) {
             found.push_back({near.station, StationLabel(*near.station) + QStringLiteral(" — ") +
-                                               QString::number(near.distanceKm, 'f', 1) +
-                                               QStringLiteral(" km")});
+                                               DistanceText(near.distanceKm, unit)});
         }
         return found;
     }

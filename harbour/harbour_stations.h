@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "height_units.h"
 #include "tides.h"
 
 // The station data's UTF-8 text as a QString.
@@ -29,7 +30,9 @@ struct TStationMatch {
     const tides::Station* Station;
     QString Label; // "Naze (Amami, Kagoshima, JP)", or with the distance for a nearest search
 };
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst);
+// Distances in km, or in miles when `unit` is feet.
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst,
+                                        THeightUnit unit = THeightUnit::Cm);
 // The stations of these ids that the station data holds, each once, in the
 // order given, labelled as the chooser lists them.
 std::vector<TStationMatch> FavouriteStations(const QStringList& ids);

@@ -1,4 +1,5 @@
-// A command run as a child process with a chosen TZ.
+// A command run as a child process with a chosen TZ and locale (C.UTF-8
+// unless given, so that no run depends on the machine's).
 #pragma once
 
 #include <QProcess>
@@ -9,10 +10,12 @@ struct TRun {
     QByteArray Err;
 };
 
-inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone) {
+inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone,
+                       const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TZ"), zone);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     TRun run;

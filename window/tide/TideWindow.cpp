@@ -518,7 +518,8 @@ void TTideWindow::ShowMatches() {
     if (Search->text().trimmed().isEmpty() || (Completer && Completer->popup()->isVisible())) {
         return;
     }
-    const std::vector<TStationMatch> found = FindStations(Search->text(), JapaneseLocale());
+    const std::vector<TStationMatch> found =
+        FindStations(Search->text(), JapaneseLocale(), ShownHeightUnit());
     if (found.empty()) {
         const QString note = QStringLiteral("「%1」に合う港はありません。")
                                  .arg(Elided(Search->text(), Note->fontMetrics()));
@@ -605,6 +606,28 @@ void TTideWindow::BuildKeys() {
     addAction(separator);
     addAction(MonthAction);
     addActions(DayCountActions);
+    auto* unitSeparator = new QAction(this);
+    unitSeparator->setSeparator(true);
+    addAction(unitSeparator);
+    auto* units = new QActionGroup(this);
+    for (const THeightUnit unit : {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft}) {
+        auto* action = new QAction(
+            QStringLiteral("高さ %1・距離 %2").arg(HeightUnitName(unit), DistanceUnitName(unit)),
+            units);
+        action->setObjectName(QStringLiteral("TideUnit_") + HeightUnitName(unit));
+        action->setCheckable(true);
+        action->setChecked(unit == ShownHeightUnit());
+        connect(action, &QAction::triggered, this, [this, unit] {
+            SetShownHeightUnit(unit);
+            if (Month) {
+                Month->Clear();
+            }
+            Refresh();
+            emit UnitsChosen(unit);
+        });
+        UnitActions.append(action);
+    }
+    addActions(UnitActions);
     addAction(findChild<QAction*>(QStringLiteral("TideMapAction")));
     const auto onPage = [this](void (*command)(QWidget*, const TTidePage&)) {
         return [this, command] {

@@ -1,4 +1,5 @@
 #include "month_table.h"
+#include "harbour_texts.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -71,12 +72,18 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 QStringList MonthHeader() {
-    return {QStringLiteral("日付"),           QStringLiteral("曜"),
-            QStringLiteral("潮名"),           QStringLiteral("月齢"),
-            QStringLiteral("満潮 (時刻 cm)"), QStringLiteral("干潮 (時刻 cm)"),
-            QStringLiteral("潮位差"),         QStringLiteral("日の出"),
-            QStringLiteral("日の入"),         QStringLiteral("月の出"),
-            QStringLiteral("月の入"),         QStringLiteral("南中")};
+    return {QStringLiteral("日付"),
+            QStringLiteral("曜"),
+            QStringLiteral("潮名"),
+            QStringLiteral("月齢"),
+            QStringLiteral("満潮 (時刻 %1)").arg(HeightUnitName(ShownHeightUnit())),
+            QStringLiteral("干潮 (時刻 %1)").arg(HeightUnitName(ShownHeightUnit())),
+            QStringLiteral("潮位差"),
+            QStringLiteral("日の出"),
+            QStringLiteral("日の入"),
+            QStringLiteral("月の出"),
+            QStringLiteral("月の入"),
+            QStringLiteral("南中")};
 }
 
 std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country) {
@@ -91,7 +98,7 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),
             TMonthTable::WatersText(DayWaters(day.Lows, false)),
-            Utf8(day.Range),
+            Utf8(DayRange(day, ShownHeightUnit())),
             Utf8(day.Sunrise),
             Utf8(day.Sunset),
             TMonthTable::MoonText(day.Moonrise),
@@ -138,7 +145,7 @@ QString TMonthTable::WatersText(const std::vector<const TTideRow*>& waters) {
     QStringList parts;
     for (const TTideRow* row : waters) {
         parts << Utf8(row->Reading.TimeText()) + QLatin1Char(' ') +
-                     QString::number(Centimetres(row->Height));
+                     HeightNumber(row->Height, ShownHeightUnit());
     }
     return parts.join(QStringLiteral("  "));
 }
@@ -177,6 +184,7 @@ QDate TMonthTable::RowDate(int row) const {
 void TMonthTable::Fill() {
     setUpdatesEnabled(false);
     Sheet = MonthRows(Days, Country);
+    setHorizontalHeaderLabels(MonthHeader());
     const std::vector<TMonthRow>& rows = Sheet;
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {

@@ -1,4 +1,5 @@
 #include "tide_export.h"
+#include "harbour_texts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -163,11 +164,13 @@ QString DaysHeader() {
     for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
             header << QStringLiteral("%1%2 時刻").arg(kind).arg(i)
-                   << QStringLiteral("%1%2 cm").arg(kind).arg(i);
+                   << QStringLiteral("%1%2 %3").arg(kind).arg(i).arg(
+                          HeightUnitName(ShownHeightUnit()));
         }
     }
-    header << QStringLiteral("潮位差 cm") << QStringLiteral("日の出") << QStringLiteral("日の入")
-           << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中");
+    header << QStringLiteral("潮位差 %1").arg(HeightUnitName(ShownHeightUnit()))
+           << QStringLiteral("日の出") << QStringLiteral("日の入") << QStringLiteral("月の出")
+           << QStringLiteral("月の入") << QStringLiteral("南中");
     return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
@@ -175,7 +178,7 @@ QString DaysText(const std::vector<TTideDayRow>& days) {
     QString text = DaysHeader();
     for (const TTideDayRow& day : days) {
         QStringList fields;
-        for (const std::string& field : DayFields(day)) {
+        for (const std::string& field : DayFields(day, ShownHeightUnit())) {
             fields << QString::fromStdString(field);
         }
         text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
