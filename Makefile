@@ -57,7 +57,7 @@ windows:
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64-x86_64.cmake \
 	    "-DTIDORA_WINDOWS_PREFIXES=$$(paste -sd';' $(WIN_HOST)/windows-prefixes)" \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=OFF -DTIDORA_BUILD_BENCHMARKS=OFF \
+	    -DTIDORA_HOST_TOOLS=$(CURDIR)/$(WIN_HOST)/tides -DBUILD_TESTING=ON -DTIDORA_BUILD_BENCHMARKS=OFF \
 	    -DTIDORA_WINDOWS_TESTS=ON
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 	sh tools/windows/make-zip.sh $(WIN_BUILD) "$$(sed -n 1p $(WIN_HOST)/windows-prefixes)" \
@@ -67,12 +67,12 @@ windows:
 	sh packaging/windows/make-installer.sh $(WIN_BUILD)/zip/Tidora $(VERSION) \
 	    tidora-$(VERSION)-setup-x64.exe
 
-# The Windows build's tests under Wine: the Win32 layer's test program and the
-# widget driven like a user (CTest in $(WIN_BUILD)), both commands' output
-# byte for byte against the Linux build's, the installer installed and
-# uninstalled silently.
+# The Windows build's tests under Wine: the unit tests, the Win32 layer's
+# test program and the widget driven like a user (CTest in $(WIN_BUILD)),
+# both commands' output byte for byte against the Linux build's, the
+# installer installed and uninstalled silently.
 windows-test: windows build
-	cd $(WIN_BUILD) && ctest --output-on-failure
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	sh tests/windows/compare_outputs.sh $(BUILD) $(WIN_BUILD)/zip/Tidora
 	sh tests/windows/installer_check.sh tidora-$(VERSION)-setup-x64.exe
 

@@ -23,11 +23,18 @@ QString TRecordFile::Open(const QString& path) {
     } else {
         // The wide name reaches any file, whatever the ANSI code page; a
         // named pipe opens without waiting, as Windows' pipes do.
-        Descriptor = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()),
-                              _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+        const auto* name = reinterpret_cast<const wchar_t*>(path.utf16());
+        Descriptor = ::_wopen(name, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
         if (Descriptor < 0) {
+            const int error = errno;
+            // Windows refuses to open a folder as a file ("Permission
+            // denied"); it is named as a folder, as elsewhere.
+            struct _stat64 folder {};
+            if (::_wstat64(name, &folder) == 0 && (folder.st_mode & _S_IFMT) == _S_IFDIR) {
+                return QStringLiteral("%1: a folder, not a file").arg(path);
+            }
             return QStringLiteral("cannot read %1: %2")
-                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
+                .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error)));
         }
     }
     struct _stat64 status {};

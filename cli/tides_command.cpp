@@ -28,6 +28,8 @@
 namespace {
 
 constexpr std::size_t kMaxCandidates = 10;
+// The most names offered for a --station that names none.
+constexpr std::size_t kMaxNearest = 5;
 
 constexpr TOptionSpec kTidesOptions[] = {
     {"station", "QUERY",
@@ -41,7 +43,7 @@ constexpr TOptionSpec kTidesOptions[] = {
      "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
     {"list", "TEXT",
      "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
-     "best matches first (every station without TEXT)."},
+     "best matches first, then those a few typos from it (every station without TEXT)."},
     {"near", "LAT,LON",
      "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
      "distances."},
@@ -129,7 +131,8 @@ std::vector<const tides::CurrentStation*> CurrentStationsNamed(const QString& qu
 // The station a query names: an id (in any letter case); else the one
 // station that the best-ranked matches of the search by name hold (an exact
 // name before a name it begins, before other matches). A part of an id
-// names no station.
+// names no station, nor does a name with typos: where nothing else matches,
+// the names nearest to the query are the candidates.
 TResolvedStation ResolveStation(const QString& query) {
     if (const tides::Station* exact = tides::findStation(query.toStdString())) {
         return {exact, {}, {}};
@@ -141,8 +144,15 @@ TResolvedStation ResolveStation(const QString& query) {
     }
     std::vector<tides::StationMatch> found =
         tides::stationSearch().find(query.toStdString(), JapaneseLocale());
+    std::vector<const tides::Station*> nearest;
+    for (const tides::StationMatch& m : found) {
+        if (m.rank == tides::MatchRank::Near && nearest.size() < kMaxNearest) {
+            nearest.push_back(m.station);
+        }
+    }
     std::erase_if(found, [](const tides::StationMatch& m) {
-        return !m.byName && m.rank != tides::MatchRank::Exact;
+        return (!m.byName && m.rank != tides::MatchRank::Exact) ||
+               m.rank == tides::MatchRank::Near || m.rank == tides::MatchRank::NearPlace;
     });
     std::vector<const tides::Station*> matches;
     for (const tides::StationMatch& m : found) {
@@ -158,12 +168,24 @@ TResolvedStation ResolveStation(const QString& query) {
         if (current.size() == 1) {
             return {nullptr, {}, {}, current.front()};
         }
-        if (current.empty()) {
+        if (current.empty() && nearest.empty()) {
             return {
                 nullptr,
                 QStringLiteral("unknown --station %1 (no station has that id or name; try --list)")
                     .arg(Quoted(query)),
                 {}};
+        }
+        if (current.empty()) {
+            TResolvedStation match{
+                nullptr,
+                QStringLiteral(
+                    "unknown --station %1 (no station has that id or name); did you mean:")
+                    .arg(Quoted(query)),
+                {}};
+            for (const tides::Station* station : nearest) {
+                match.Candidates += QLatin1Char('\n') + Describe(*station);
+            }
+            return match;
         }
         TResolvedStation match{
             nullptr,

@@ -1,6 +1,7 @@
 // tidora-tides: high and low waters or hourly heights at a tide station, as a
 // tide table, CSV or JSON; and lists of stations.
-// Exit status: 0 done, 1 the output could not be written, 2 bad arguments.
+// Exit status: 0 done, 1 the output could not be written or a --list found
+// nothing, 2 bad arguments.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -33,6 +34,11 @@ int main(int argc, char* argv[]) {
         WriteText(
             stderr,
             (QStringLiteral("tidora-tides: warning: ") + warning + u'\n').toUtf8().toStdString());
+    }
+    if (const QString nothing = NothingToWrite(command.Request); !nothing.isEmpty()) {
+        WriteText(stderr,
+                  (QStringLiteral("tidora-tides: ") + nothing + u'\n').toUtf8().toStdString());
+        return 1;
     }
     const std::string text = WriteTides(command.Request);
     if (!WriteText(stdout, text) || std::fflush(stdout) != 0) {

@@ -390,6 +390,14 @@ std::string StationJson(const TTidesRequest& r, const TTidesClock& clock) {
            ", \"attribution\": " + JsonString(s.attribution) + '}';
 }
 
+QString NothingToWrite(const TTidesRequest& request) {
+    if (request.Mode == TTidesMode::List && !request.ListText.trimmed().isEmpty() &&
+        ListedStations(request.ListText, request.JapaneseFirst).empty()) {
+        return QStringLiteral("no station matches --list %1").arg(Quoted(request.ListText));
+    }
+    return {};
+}
+
 std::string WriteTides(const TTidesRequest& request) {
     std::string body = WriteBody(request);
     return request.ByteOrderMark ? std::string(kUtf8ByteOrderMark) + body : body;

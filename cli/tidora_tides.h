@@ -83,3 +83,7 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today);
 
 // The whole output for a request to run.
 std::string WriteTides(const TTidesRequest& request);
+
+// Why a request to run has nothing to write, as the line on stderr without
+// the program's name: a --list text that finds no station. Empty where it has.
+QString NothingToWrite(const TTidesRequest& request);

@@ -1,8 +1,12 @@
 #include "station_search.h"
 
+#include "prefectures.h"
 #include "text_fold.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -132,10 +136,125 @@ std::string sourceOf(const Station& s) {
     return source;
 }
 
+bool isVowelLetter(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+// The cost of leaving out or adding the letter at `at`: a letter that
+// repeats the one before it is half a typo.
+int letterCost(std::string_view text, std::size_t at) {
+    return at > 0 && text[at] == text[at - 1] ? 1 : 2;
+}
+
+// The shortest text that typos are looked for in: below it, a typo or two
+// reaches too many names.
+constexpr std::size_t minTypoLength = 4;
+
+// The forms of a name that a query with typos is compared with: the whole,
+// the place before its bracket, and each from its second word on where that
+// is long enough not to be a common word ("Bay", "Point"); all compacted.
+std::vector<std::string> typoForms(std::string_view name) {
+    constexpr std::size_t minWordTail = 6;
+    const std::string folded = foldText(name);
+    // The compacted name, and where in it each word after the first begins.
+    std::string whole;
+    std::vector<std::size_t> words;
+    for (std::size_t at = 0; at < folded.size(); ++at) {
+        const char c = folded[at];
+        const char before = at > 0 ? folded[at - 1] : 'a';
+        if (c != ' ' && (before == ' ' || before == '-' || before == '(')) {
+            words.push_back(whole.size());
+        }
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            static_cast<unsigned char>(c) >= 0x80) {
+            whole += c;
+        }
+    }
+    if (!isAscii(whole)) {
+        return {};
+    }
+    // The place before a bracket compacts to the start of the whole.
+    const std::size_t place = compact(placeOfName(folded)).size();
+    std::vector<std::string> forms;
+    const auto add = [&](std::string_view form, std::size_t least) {
+        if (form.size() >= least && form.size() <= maxTypoLength &&
+            std::find(forms.begin(), forms.end(), form) == forms.end()) {
+            forms.emplace_back(form);
+        }
+    };
+    const std::string_view all = whole;
+    add(all, minTypoLength);
+    add(all.substr(0, place), minTypoLength);
+    for (const std::size_t word : words) {
+        add(all.substr(word), minWordTail);
+        if (word < place) {
+            add(all.substr(word, place - word), minWordTail);
+        }
+    }
+    return forms;
+}
+
 } // namespace
+
+int typoLimit(std::size_t length) {
+    return length < minTypoLength ? 0 : length < 6 ? 2 : length < 8 ? 3 : 4;
+}
+
+int typoCost(std::string_view a, std::string_view b, int limit) {
+    const std::size_t m = a.size();
+    const std::size_t n = b.size();
+    const int over = limit + 1;
+    if (m > maxTypoLength || n > maxTypoLength || (m > n ? m - n : n - m) > std::size_t(limit)) {
+        return over;
+    }
+    // Three rows of the costs of a's first i-2, i-1 and i letters against
+    // b's first j. Every letter left out or added costs at least 1, so only
+    // cells within `limit` of the diagonal can stay within it; the others
+    // are `over`.
+    std::array<int, maxTypoLength + 1> rows[3];
+    rows[1][0] = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        rows[1][j] = std::min(over, rows[1][j - 1] + letterCost(b, j - 1));
+    }
+    const std::size_t band = std::size_t(limit);
+    for (std::size_t i = 1; i <= m; ++i) {
+        std::array<int, maxTypoLength + 1>& row = rows[(i + 1) % 3];
+        const std::array<int, maxTypoLength + 1>& last = rows[i % 3];
+        const std::array<int, maxTypoLength + 1>& before = rows[(i + 2) % 3];
+        const std::size_t first = i > band ? i - band : 0;
+        const std::size_t end = std::min(n, i + band);
+        int best = over;
+        for (std::size_t j = first; j <= end; ++j) {
+            int cost = (j > i - 1 + band ? over : last[j]) + letterCost(a, i - 1);
+            if (j == 0) {
+                row[j] = std::min(over, cost);
+                best = std::min(best, row[j]);
+                continue;
+            }
+            const char x = a[i - 1];
+            const char y = b[j - 1];
+            const int change = x == y ? 0 : isVowelLetter(x) && isVowelLetter(y) ? 1 : 2;
+            cost = std::min(cost, last[j - 1] + change);
+            if (j > first) {
+                cost = std::min(cost, row[j - 1] + letterCost(b, j - 1));
+            }
+            if (i > 1 && j > 1 && x == b[j - 2] && a[i - 2] == y && x != y) {
+                cost = std::min(cost, before[j - 2] + 2);
+            }
+            row[j] = std::min(over, cost);
+            best = std::min(best, row[j]);
+        }
+        if (best >= over) {
+            return over;
+        }
+    }
+    return rows[(m + 1) % 3][n];
+}
 
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
+    std::unordered_map<std::string, std::size_t> typoKeyAt; // index in typoKeys_
+    typoKeyAt.reserve(4 * stations.size());
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         Keys k;
@@ -168,12 +287,52 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         k.plain = plainRomaji(k.romaji);
         if (s.country == "JP") {
             k.plainName = plainRomaji(k.name);
+            if (const Prefecture* p = prefectureNamed(s.region)) {
+                k.prefecture = p->kanji;
+                k.prefectureKana = p->kana;
+            }
         }
         keys_.push_back(std::move(k));
         if (s.listed) {
             alike_[baseLabel(s)].push_back(&s);
+            const auto addTypoKey = [&](std::string text, bool name) {
+                if (text.size() < minTypoLength || text.size() > maxTypoLength) {
+                    return;
+                }
+                const auto [at, added] = typoKeyAt.try_emplace(text, typoKeys_.size());
+                if (added) {
+                    const LetterCounts counts = countLetters(text);
+                    typoKeys_.push_back({std::move(text), {}, counts, consonantsOf(counts)});
+                }
+                std::vector<TypoKey::Holder>& holders = typoKeys_[at->second].holders;
+                if (holders.empty() || holders.back().station != i) {
+                    holders.push_back({i, name});
+                }
+            };
+            for (std::string& form : typoForms(s.name)) {
+                addTypoKey(std::move(form), true);
+            }
+            for (const std::string_view place : {s.locality, s.region}) {
+                if (std::string text = compact(place); isAscii(text)) {
+                    addTypoKey(std::move(text), false);
+                }
+            }
         }
     }
+    // In order of length: where each length starts, then each key there.
+    typoStart_.assign(maxTypoLength + 2, 0);
+    for (const TypoKey& key : typoKeys_) {
+        ++typoStart_[key.text.size() + 1];
+    }
+    for (std::size_t length = 1; length < typoStart_.size(); ++length) {
+        typoStart_[length] += typoStart_[length - 1];
+    }
+    std::vector<std::size_t> next(typoStart_.begin(), typoStart_.end() - 1);
+    std::vector<TypoKey> byLength(typoKeys_.size());
+    for (TypoKey& key : typoKeys_) {
+        byLength[next[key.text.size()]++] = std::move(key);
+    }
+    typoKeys_ = std::move(byLength);
 }
 
 std::vector<StationMatch> StationSearch::find(std::string_view query, bool japaneseFirst) const {
@@ -240,6 +399,12 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
                 consider(MatchRank::Contains);
             }
         }
+        // A prefecture in kanji or kana by its start, so that "京都" is not
+        // found in "東京都".
+        if (!k.prefecture.empty() &&
+            (k.prefecture.starts_with(q) || k.prefectureKana.starts_with(q))) {
+            consider(MatchRank::Contains);
+        }
         if (!spelt.empty()) {
             consider(rankIn(k.name, spelt));
             for (const std::string* key : {&k.locality, &k.region}) {
@@ -260,27 +425,115 @@ std::vector<StationMatch> StationSearch::find(std::string_view query, bool japan
     // with offsets: a subordinate station found by name as well as some
     // reference station ranks one below it ("San Francisco": the Golden Gate
     // gauge, not the pier whose curve is taken from it).
-    bool referenceAt[3] = {false, false, false};
+    bool referenceAt[2] = {false, false}; // Exact, Prefix
     for (const StationMatch& m : found) {
-        if (m.byName && !m.station->subordinate) {
+        if (m.byName && !m.station->subordinate && m.rank < MatchRank::Contains) {
             referenceAt[static_cast<int>(m.rank)] = true;
         }
     }
     for (StationMatch& m : found) {
-        if (m.byName && m.station->subordinate && m.rank != MatchRank::Contains &&
+        if (m.byName && m.station->subordinate && m.rank < MatchRank::Contains &&
             referenceAt[static_cast<int>(m.rank)]) {
             m.rank = static_cast<MatchRank>(static_cast<int>(m.rank) + 1);
         }
     }
+    // Typos are looked for where the query is no name as it stands, nor
+    // the start of one: what names a station already is spelt as meant.
+    const bool named = std::any_of(found.begin(), found.end(), [](const StationMatch& m) {
+        return m.byName && m.rank < MatchRank::Contains;
+    });
+    if (!q.empty() && !named) {
+        findTypos(compact(q), found);
+    }
+    // Among names equally near, as among equal matches above, a station
+    // with its own constants before a subordinate one.
     const auto order = [&](const StationMatch& m) {
         const Keys& k = keys_[indexOf(*m.station)];
         const bool foreign = japaneseFirst && m.station->country != "JP";
-        return std::tuple<MatchRank, bool, const std::string&, const std::string&>(m.rank, foreign,
-                                                                                   k.name, k.id);
+        const bool yields = m.rank > MatchRank::Contains && m.station->subordinate;
+        return std::tuple<MatchRank, int, bool, bool, const std::string&, const std::string&>(
+            m.rank, m.typos, yields, foreign, k.name, k.id);
     };
     std::sort(found.begin(), found.end(),
               [&](const StationMatch& a, const StationMatch& b) { return order(a) < order(b); });
     return found;
+}
+
+StationSearch::LetterCounts StationSearch::countLetters(std::string_view text) {
+    LetterCounts counts{};
+    for (const char c : text) {
+        std::uint8_t& n = counts[c >= 'a' ? std::size_t(c - 'a') : 26 + std::size_t(c - '0') % 6];
+        n = static_cast<std::uint8_t>(std::min(255, n + 1));
+    }
+    return counts;
+}
+
+std::uint32_t StationSearch::consonantsOf(const LetterCounts& counts) {
+    constexpr std::uint32_t vowels = 1u << ('a' - 'a') | 1u << ('e' - 'a') | 1u << ('i' - 'a') |
+                                     1u << ('o' - 'a') | 1u << ('u' - 'a') | 1u << ('y' - 'a');
+    std::uint32_t present = 0;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        present |= counts[c] != 0 ? 1u << c : 0u;
+    }
+    return present & ~vowels;
+}
+
+void StationSearch::findTypos(std::string_view query, std::vector<StationMatch>& found) const {
+    const int limit = typoLimit(query.size());
+    if (limit == 0 || query.size() > maxTypoLength || !isAscii(query)) {
+        return;
+    }
+    // Per station: the fewest half typos from a form of its name, and from
+    // its locality or region; `over` where none is near, or it is found already.
+    const int over = limit + 1;
+    std::vector<std::array<int, 2>> cost(stations_.size(), {over, over});
+    std::vector<bool> taken(stations_.size(), false);
+    for (const StationMatch& m : found) {
+        taken[indexOf(*m.station)] = true;
+    }
+    const LetterCounts queryCounts = countLetters(query);
+    const std::uint32_t queryConsonants = consonantsOf(queryCounts);
+    const std::size_t shortest = query.size() - std::min(query.size(), std::size_t(limit));
+    const std::size_t longest = std::min(maxTypoLength, query.size() + std::size_t(limit));
+    for (std::size_t at = typoStart_[shortest]; at < typoStart_[longest + 1]; ++at) {
+        const TypoKey& key = typoKeys_[at];
+        // A vowel changed for a vowel moves no count but the vowels'; any
+        // other typo moves the other counts by at most 2 for its cost of 2,
+        // or 1 for a cost of 1, and so brings in or takes away as many
+        // consonants at most; and no typo moves all counts by more than
+        // twice its cost.
+        if (std::popcount(queryConsonants ^ key.consonants) > limit) {
+            continue;
+        }
+        int consonants = 0;
+        int all = 0;
+        for (std::size_t c = 0; c < queryCounts.size(); ++c) {
+            const int d = std::abs(int(queryCounts[c]) - int(key.counts[c]));
+            all += d;
+            consonants += (key.consonants | queryConsonants) >> c & 1 ? d : 0;
+        }
+        if (consonants > limit || all > 2 * limit) {
+            continue;
+        }
+        const int typos = typoCost(query, key.text, limit);
+        if (typos > limit) {
+            continue;
+        }
+        for (const TypoKey::Holder& h : key.holders) {
+            int& c = cost[h.station][h.name ? 0 : 1];
+            c = std::min(c, typos);
+        }
+    }
+    for (std::size_t i = 0; i < stations_.size(); ++i) {
+        if (taken[i]) {
+            continue;
+        }
+        if (cost[i][0] <= limit) {
+            found.push_back({&stations_[i], MatchRank::Near, true, cost[i][0]});
+        } else if (cost[i][1] <= limit) {
+            found.push_back({&stations_[i], MatchRank::NearPlace, true, cost[i][1]});
+        }
+    }
 }
 
 std::size_t StationSearch::indexOf(const Station& station) const {

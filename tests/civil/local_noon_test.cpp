@@ -11,6 +11,9 @@
 namespace {
 
 TEST(LocalNoonLongitude, OffsetAtNoonOfTheDate) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's zone from its settings, not from TZ";
+#endif
     const struct {
         const char* Zone;
         QDate Date;
@@ -87,6 +90,9 @@ TEST(LocalZoneUsable, OnlyZonesTheSystemKnowsWithinEighteenHours) {
 }
 
 TEST(UseUtcForProblemZone, CountsInUtcOnlyWhenTheZoneFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's zone from its settings, not from TZ";
+#endif
     const QDate summer(2024, 7, 15);
     {
         const TScopedZone zone("Europe/Berlin");

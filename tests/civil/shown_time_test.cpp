@@ -44,6 +44,9 @@ TEST(ShownTime, ClockOnTheZonesTimeRoundedNotCut) {
 }
 
 TEST(ShownTime, ClockWithSecondsInItsOffsetIsRoundedOnItsOwnTime) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     // Tokyo's local mean time, +09:18:59 until 1888: 00:00 stays 00:00, and
     // 06:20:40 is 06:21 (rounded in UTC, they read 23:59 and 06:20).
     const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));

@@ -75,6 +75,10 @@ QString RunExample(const QString& command) {
 }
 
 TEST(ReadmeExamples, PrintWhatTheProgramsPrint) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the examples are POSIX shell command lines; the commands' output is compared "
+                    "with the Linux build's apart";
+#endif
     QFile file(QStringLiteral(TIDORA_README_PATH));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');

@@ -106,30 +106,38 @@ TEST(TidesClock, HourlyHeightsFallOnEveryWholeHourOfTheDateOnce) {
         const char* Station;
         const char* Date;
         const char* Hours;
+        // Qt's Windows backend reads Windows' own zone data, which lacks
+        // local mean time, many rules of the past and the latest changes.
+        bool InWindowsZoneData = true;
     } cases[] = {
         {"noaa/TEC4645", "2026-10-31", "00..23-04:00"}, // America/Havana
         {"noaa/TEC4645", "2026-11-01", "00-04:00 00..23-05:00"},
         {"noaa/TEC4645", "2026-03-08", "01..23-04:00"},
         {"ticon/angra_heroismo-215b-prt-uhslc_rq", "2026-10-25", "00+00:00 00..23-01:00"},
-        {"ticon/ittoqqortoormiit-809-dnk-uhslc_fd", "2026-03-28", "00..22-02:00"},
-        {"ticon/ittoqqortoormiit-809-dnk-uhslc_fd", "2026-10-24", "00..23-01:00 23-02:00"},
-        {"ticon/argentia-835-can-meds", "2010-11-07", "00-02:30 00..23-03:30"}, // St John's
-        {"ticon/nain-1430-can-meds", "2010-03-14", "00-04:00 02..23-03:00"},    // Goose Bay
+        {"ticon/ittoqqortoormiit-809-dnk-uhslc_fd", "2026-03-28", "00..22-02:00", false},
+        {"ticon/ittoqqortoormiit-809-dnk-uhslc_fd", "2026-10-24", "00..23-01:00 23-02:00", false},
+        {"ticon/argentia-835-can-meds", "2010-11-07", "00-02:30 00..23-03:30"},     // St John's
+        {"ticon/nain-1430-can-meds", "2010-03-14", "00-04:00 02..23-03:00", false}, // Goose Bay
         {"ticon/anewa_bay-048a-png-uhslc_rq", "2014-12-28", "00..01+10:00 03..23+11:00"},
-        {"ticon/casey-130-aus-uhslc_fd", "2010-03-05", "00..01+11:00 00..23+08:00"},
-        {"ticon/davis-173-aus-uhslc_fd", "2010-03-11", "00+05:00 03..23+07:00"},
+        {"ticon/casey-130-aus-uhslc_fd", "2010-03-05", "00..01+11:00 00..23+08:00", false},
+        {"ticon/davis-173-aus-uhslc_fd", "2010-03-11", "00+05:00 03..23+07:00", false},
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-04-05", "00..01+11:00 02..23+10:30"},
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-04-06", "00..23+10:30"},
         {"ticon/lord_howe-399-aus-uhslc_fd", "2026-10-04", "00..01+10:30 03..23+11:00"},
         // Local mean time, whose offset has seconds, and its end: Tokyo's
         // 00:00 LMT came again as 00:00 JST, Los Angeles' 12:00 as 12:00 PST.
-        {"jma/TK", "1887-12-31", "00..23+09:18:59"},
-        {"jma/TK", "1888-01-01", "00+09:18:59 00..23+09:00"},
-        {"jma/TK", "0001-01-01", "00..23+09:18:59"},
-        {"noaa/9410660", "1883-11-18", "00..12-07:52:58 12..23-08:00"},
+        {"jma/TK", "1887-12-31", "00..23+09:18:59", false},
+        {"jma/TK", "1888-01-01", "00+09:18:59 00..23+09:00", false},
+        {"jma/TK", "0001-01-01", "00..23+09:18:59", false},
+        {"noaa/9410660", "1883-11-18", "00..12-07:52:58 12..23-08:00", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Station) + " " + c.Date);
+#ifdef _WIN32
+        if (!c.InWindowsZoneData) {
+            continue;
+        }
+#endif
         const TRun run =
             RunTides({"--station", c.Station, "--date", c.Date, "--hourly", "--format", "csv"});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
@@ -144,6 +152,9 @@ TEST(TidesClock, HourlyHeightsFallOnEveryWholeHourOfTheDateOnce) {
 }
 
 TEST(TidesClock, EveryFormOfADateOfLocalMeanTimeHoldsItsHours) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     // The hours were once read as the minute before, on the day before: the
     // text table crashed, and CSV and JSON lost the last hour.
     const TRun text = RunTides({"--station", "jma/TK", "--date", "1887-12-31", "--hourly"});

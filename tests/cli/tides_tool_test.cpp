@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -52,7 +53,7 @@ TEST(TidesTool, BadArgumentsGiveOneLineNamingTheValueAndNothingOnStdout) {
         // No station without harmonic constants is offered.
         {{"--station", "chs-vancouver", "--date", "2026-03-15"}, "'chs-vancouver'"},
         // A line break in a value does not break the error line.
-        {{"--station", "Kago\nshima"}, "'Kago?shima'"},
+        {{"--station", "Atlan\ntis"}, "'Atlan?tis'"},
         {{"--station", kagoshima, "--from", "2020-02-29", "--to", "2030-03-01"}, "10 years"},
         {{"--station", kagoshima, "--hourly", "--days"}, "--days"},
         // What only a prediction takes conflicts with a list.
@@ -327,6 +328,91 @@ TEST(TidesTool, SearchesAsPeopleType) {
     EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1Char('\n')).toStdString();
 }
 
+// Typos and spellings without ø find the harbour in a list; a prefecture in
+// kanji or kana lists what its romaji lists.
+TEST(TidesTool, ListsForgiveTyposAndReadPrefecturesInKanji) {
+    const struct {
+        const char* text;
+        const char* first; // the id the list begins with
+    } cases[] = {
+        {"san fransisco", "noaa/9414290"},
+        {"Kagoshma", "jma/KG"},
+        {"sietle", "noaa/9447130"},
+        {"tromsoe", "kartverket/TOS"},
+        {"bodoe", "kartverket/BOO"},
+        {"tromso", "kartverket/TOS"},
+        {"北海道", "jma/AS"},
+        {"鹿児島県", "jma/ZJ"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunTides({"--list", c.text, "--format", "csv"});
+        ASSERT_EQ(run.Status, 0) << c.text << run.Err.toStdString();
+        const QList<QByteArray> lines = Lines(run.Out);
+        ASSERT_GE(lines.size(), 2) << c.text;
+        EXPECT_TRUE(lines[1].startsWith(QByteArray(c.first) + ','))
+            << c.text << " " << lines[1].data();
+    }
+    const struct {
+        const char* text;
+        const char* romaji;
+    } same[] = {{"北海道", "hokkaido"},
+                {"ほっかいどう", "hokkaido"},
+                {"鹿児島", "kagoshima"},
+                {"かごしま", "kagoshima"}};
+    for (const auto& c : same) {
+        const TRun kanji = RunTides({"--list", c.text});
+        EXPECT_EQ(kanji.Status, 0);
+        EXPECT_EQ(kanji.Out, RunTides({"--list", c.romaji}).Out) << c.text;
+    }
+    EXPECT_GT(Lines(RunTides({"--list", "北海道"}).Out).size(), 20);
+    EXPECT_GT(Lines(RunTides({"--list", "鹿児島"}).Out).size(), 5);
+}
+
+// A name that names no station offers the names nearest to it; one that
+// is near none says so in one line; a list that finds nothing says so on
+// stderr, in every format, with status 1 and nothing on stdout.
+TEST(TidesTool, NothingFoundSaysSoAndOffersTheNearestNames) {
+    const struct {
+        const char* name;
+        std::vector<const char*> candidates; // ids, in order
+    } stations[] = {
+        {"Kagoshma", {"jma/KG"}},
+        {"san fransisco", {"noaa/9414290", "noaa/9414305", "noaa/9414391"}},
+        {"sietle", {"noaa/9447130"}},
+        {"Atlantis Harbour", {}},
+    };
+    for (const auto& c : stations) {
+        SCOPED_TRACE(c.name);
+        const TRun run = RunTides({"--station", c.name, "--date", "2026-01-13"});
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_TRUE(run.Out.isEmpty());
+        const QList<QByteArray> lines = Lines(run.Err);
+        ASSERT_EQ(lines.size(), qsizetype(c.candidates.size() + 1));
+        const QString first = QString::fromUtf8(lines[0]);
+        EXPECT_TRUE(first.startsWith(
+            QStringLiteral("tidora-tides: unknown --station '%1'").arg(QString::fromUtf8(c.name))))
+            << lines[0].toStdString();
+        EXPECT_EQ(first.endsWith(QStringLiteral("did you mean:")), !c.candidates.empty())
+            << lines[0].toStdString();
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
+            EXPECT_TRUE(
+                lines[qsizetype(i) + 1].startsWith(QByteArray("  ") + c.candidates[i] + "  "))
+                << lines[qsizetype(i) + 1].toStdString();
+        }
+    }
+
+    for (const char* format : {"text", "csv", "json"}) {
+        const TRun run = RunTides({"--list", "zzqx", "--format", format});
+        EXPECT_EQ(run.Status, 1) << format;
+        EXPECT_TRUE(run.Out.isEmpty()) << format;
+        EXPECT_EQ(run.Err, "tidora-tides: no station matches --list 'zzqx'\n") << format;
+    }
+    // Every station for no text, as before.
+    const TRun all = RunTides({"--list", " "});
+    EXPECT_EQ(all.Status, 0);
+    EXPECT_GT(Lines(all.Out).size(), 5000);
+}
+
 // The display column at which `needle` ends in `line`.
 int EndColumn(const QByteArray& line, const QByteArray& needle, qsizetype from = 0) {
     const qsizetype at = line.indexOf(needle, from);
@@ -575,16 +661,19 @@ TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& in
 TEST(TidesTool, AnalyseReadsFilesAndPipesOnly) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const struct {
+    struct TRefused {
         QString path;
         const char* fault;
-    } refused[] = {
-        {QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"},
-        {fifo, ": nothing to read (no program writes to the pipe)"},
-        {dir.path(), ": a folder, not a file"},
     };
+    std::vector<TRefused> refused = {{dir.path(), ": a folder, not a file"}};
+#ifdef _WIN32
+    refused.push_back({QStringLiteral("NUL"), "NUL: not a regular file or a pipe"});
+#else
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    refused.push_back({QStringLiteral("/dev/zero"), "/dev/zero: not a regular file or a pipe"});
+    refused.push_back({fifo, ": nothing to read (no program writes to the pipe)"});
+#endif
     for (const auto& r : refused) {
         const TRun run = RunTidesFor({"--analyse", r.path}, 20);
         EXPECT_EQ(run.Status, 2) << r.fault;
@@ -773,6 +862,9 @@ TEST(TidesTool, ConstantsBeyondAnyTideAreRefusedByLine) {
 // The hourly heights of a clock whose offset has seconds are a record to
 // analyse like any other: the offset's seconds are read with it.
 TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRun hourly =

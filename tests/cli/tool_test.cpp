@@ -210,6 +210,9 @@ TEST(Tool, ByteOrderMarkGoesBeforeTheOutputOnly) {
 }
 
 TEST(Tool, DefaultLongitudeFollowsLocalZone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's zone from its settings, not from TZ";
+#endif
     const QStringList csv = {"--format", "csv"};
     const QStringList january = QStringList{"--month", "2000-01"} + csv;
     EXPECT_EQ(Table(january, QStringLiteral("Asia/Tokyo")),

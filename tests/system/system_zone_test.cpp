@@ -37,6 +37,9 @@ private:
 };
 
 TEST(SystemZone, AnUnsetZoneIsPinnedToTheZoneFileAndASetOneKept) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no zone file; its zone is the user's setting, which Qt reads";
+#endif
     struct TCase {
         const char* What;
         std::optional<QByteArray> Before;

@@ -2,6 +2,7 @@
 // left out, and the reader's refusal of a damaged table.
 #include "station_data.h"
 #include "station_search.h"
+#include "text_fold.h"
 #include "tides.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,54 @@ TEST(Stations, SearchIgnoresCaseAndLooksAtNameLocalityAndRegion) {
         EXPECT_EQ(m.station->country, "JP") << m.station->id;
     }
     EXPECT_TRUE(search.find("no such harbour anywhere", false).empty());
+}
+
+// Over the whole table, the typos found are every listed station whose
+// whole name, locality or region is within the limit: what the quick
+// tests before the full comparison pass over is truly too far.
+TEST(Stations, TyposFindEveryStationWithinTheLimit) {
+    const auto compacted = [](std::string_view text) {
+        std::string out;
+        for (const char c : tides::foldText(text)) {
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+                out += c;
+            }
+        }
+        return out;
+    };
+    const tides::StationSearch& search = tides::stationSearch();
+    for (const char* query : {"sanfransisco", "kagoshma", "sietle", "hakodatte", "brset", "wakayma",
+                              "portlnd", "nagasakki", "osloo", "bodoo", "kagozhima", "brext"}) {
+        const std::vector<tides::StationMatch> found = search.find(query, false);
+        if (std::any_of(found.begin(), found.end(), [](const tides::StationMatch& m) {
+                return m.byName && m.rank < tides::MatchRank::Contains;
+            })) {
+            ADD_FAILURE() << query << " is a name as typed";
+            continue;
+        }
+        const std::string q = compacted(query);
+        const int limit = tides::typoLimit(q.size());
+        std::size_t near = 0;
+        for (const tides::Station& s : tides::allStations()) {
+            if (!s.listed) {
+                continue;
+            }
+            const std::string_view texts[] = {s.name, s.locality, s.region};
+            const bool close =
+                std::any_of(std::begin(texts), std::end(texts), [&](std::string_view text) {
+                    const std::string t = compacted(text);
+                    return t.size() >= 4 && tides::typoCost(q, t, limit) <= limit;
+                });
+            if (!close) {
+                continue;
+            }
+            ++near;
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [&](const tides::StationMatch& m) { return m.station == &s; }))
+                << query << ": " << s.id;
+        }
+        EXPECT_GT(near, 0u) << query;
+    }
 }
 
 // Each station's locality is its own place's: the database's nearest

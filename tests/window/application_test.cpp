@@ -96,6 +96,9 @@ private:
 };
 
 TEST(Platform, X11IsChosenOnlyForWaylandWithXWaylandAndNoChoiceOfTheUser) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the choice of the X11 platform is made on Linux only";
+#endif
     struct TCase {
         const char* Platform;
         const char* Wayland;

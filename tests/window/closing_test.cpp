@@ -143,6 +143,10 @@ struct TSignalDuringBox {
 // The first SIGTERM during the box after a failed write ends the program:
 // the box goes, both windows close, the file stays as it was.
 TEST(SessionEndDuringABox, WriteFailureBox) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "the session's end comes as SIGTERM on Unix; the Win32 layer's tests send WM_ENDSESSION";
+#endif
     TTestForm form;
     Made<QAction>(form, "PMgrf")->trigger();
     form.SetSettingsReadOnly(true);
@@ -159,6 +163,10 @@ TEST(SessionEndDuringABox, WriteFailureBox) {
 // window is closed when FormCreate returns (so no event loop is started);
 // the file is not touched.
 TEST(SessionEndDuringABox, StartUpBox) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "the session's end comes as SIGTERM on Unix; the Win32 layer's tests send WM_ENDSESSION";
+#endif
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Tidora.ini"));
     const QByteArray big = "[Options]\nTop=10\nLeft=20\n" + QByteArray(1024 * 1024, ';') + "\n";

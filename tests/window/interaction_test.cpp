@@ -74,6 +74,10 @@ void Reach(TTestForm& form, const TLayer& layer) {
 }
 
 TEST(Layering, EveryTransitionOfTheStateTable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Win32 layer keeps the layer by the window's place in the z-order, not by "
+                    "Qt's hints; the Win32 layer's tests check it";
+#endif
     for (const TTransition& t : Transitions) {
         SCOPED_TRACE(t.Name);
         const bool both = t.From.Front && t.From.Back;
@@ -101,6 +105,10 @@ TEST(Layering, EveryTransitionOfTheStateTable) {
 }
 
 TEST(Layering, BothStateStartsInFrontAndGoesBehindAtTheNextActivation) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Win32 layer keeps the layer by the window's place in the z-order, not by "
+                    "Qt's hints; the Win32 layer's tests check it";
+#endif
     TTestForm form(true, true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(50);
@@ -210,6 +218,10 @@ void DragBy(QWidget* window, QPoint from, QPoint by) {
 }
 
 TEST(Dragging, SurfaceDragMovesTheWindowWithTheMouse) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the drag is the system's own move on Windows, which the offscreen platform "
+                    "has not; the Win32 layer's tests check it";
+#endif
     TTestForm form;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     DragBy(&form, QPoint(50, 150), QPoint(40, -30));

@@ -133,6 +133,10 @@ TEST_F(TideChart, MarkersStandAtTheHighAndLowWaters) {
 }
 
 TEST_F(TideChart, ShadingFollowsTheSun) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the row it reads crosses the evening label, whose glyphs are drawn otherwise "
+                    "without fontconfig";
+#endif
     const TDrawn drawn = Draw(Kagoshima, Date);
     const TTideChart frame = drawn.Chart();
     const sky::SunDay& sun = drawn.Day.Sun;
@@ -638,6 +642,9 @@ TEST(TideChartLayout, OneScalePerHarbour) {
 // 1 January 1888 was 18 minutes 59 seconds old: the change reads as the clock
 // showed it, not rounded to a minute it never showed.
 TEST(TideChartLayout, ClockChangeWithSecondsReadsToTheSecond) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' zone data, which Qt reads there, has no local mean time";
+#endif
     const tides::Station& tokyo = StationNear(35.65, 139.77);
     const tides::Predictor predictor(tokyo);
     const THarbourDay day = ComputeHarbourDay(tokyo, predictor, QDate(1888, 1, 1));

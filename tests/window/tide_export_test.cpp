@@ -23,7 +23,9 @@
 #include <cstring>
 #include <functional>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "TideWindow.h"
 #include "harbour_day.h"
@@ -94,6 +96,9 @@ using TWriter = std::function<QString(const QString& path, const TTidePage& page
 // The PDF page, as written by Ctrl+S or printed to a PDF printer, read back
 // with poppler: its size and orientation, its text, and its picture.
 TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the page is read back with poppler's pdfinfo and pdftotext, Linux programs";
+#endif
     const TWriter save = [](const QString& path, const TTidePage& page) {
         return SaveTidePage(path, page).Error();
     };
@@ -228,6 +233,9 @@ TEST(TideExport, FailedSaveSaysWhyAndLeavesNoFile) {
     }
 }
 
+// A disk that fills up, made by a limit on the size of the files this
+// process writes: Unix has one, Windows not.
+#ifndef _WIN32
 // A limit on the size of the files this process writes, with SIGXFSZ
 // ignored: a write past it is cut short and the next one fails (EFBIG), as
 // on a disk that fills up, on any file system and without root.
@@ -288,6 +296,7 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
         }
     }
 }
+#endif
 
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the
@@ -321,10 +330,16 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
     const QString missing = dir.filePath(QStringLiteral("missing/plan.png"));
     saveAs(missing, QStringLiteral("PNG 画像 (*.png)"));
     EXPECT_TRUE(box.Shown);
-    EXPECT_TRUE(box.Text.contains(missing)) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains(QDir::toNativeSeparators(missing))) << box.Text.toStdString();
+#ifdef _WIN32
+    // The reason in Windows' own words.
+    EXPECT_FALSE(box.Text.section(u'\n', 1).isEmpty()) << box.Text.toStdString();
+#else
     EXPECT_TRUE(box.Text.contains(QStringLiteral("No such file or directory")))
         << box.Text.toStdString();
+#endif
 
+#ifndef _WIN32
     // A disk that fills up half-way: the message names the file and the
     // system's reason, and no file is left.
     for (const QString& name : {QStringLiteral("full.png"), QStringLiteral("full.pdf")}) {
@@ -343,6 +358,7 @@ TEST(TideExport, CtrlSSavesThroughTheDialogAndReportsFailure) {
             << full.Text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
+#endif
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("plan.pdf")});
 }

@@ -165,6 +165,9 @@ TEST(TideMonthTable, DayViewShowsTheMoonTimesOfTheDaysRows) {
 // transit) and at Bodø on the 18th and 19th. The printed day carries the
 // same line.
 TEST(TideMonthTable, MoonUpOrDownAllDayNearThePoles) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the page is read back with poppler's pdftotext, a Linux program";
+#endif
     const tides::Station& tromso = Harbour(69.6461, 18.9548);
     const tides::Station& bodo = Harbour(67.2923, 14.3998);
     ASSERT_EQ(std::string(tromso.id), "kartverket/TOS");

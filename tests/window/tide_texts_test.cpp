@@ -33,6 +33,9 @@ TEST(TideTexts, HeadingHasDateWeekdayMoonAgeAndTideName) {
 // the harbour's date: the same as the widget's column when the user's clock
 // is the harbour's, and marked as the harbour's date when it is not.
 TEST(TideTexts, HeadingMoonIsTheWidgetsOnTheHarboursDate) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's zone from its settings, not from TZ";
+#endif
     const tides::Station& tromso = StationNear(69.65, 18.96);
     const tides::Station& sanFrancisco = StationNear(37.806, -122.465);
     const struct {
@@ -67,6 +70,9 @@ TEST(TideTexts, HeadingMoonIsTheWidgetsOnTheHarboursDate) {
 }
 
 TEST(TideTexts, ZoneShownWhenTheClockIsNotTheUsers) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's zone from its settings, not from TZ";
+#endif
     const QTimeZone losAngeles(QByteArrayLiteral("America/Los_Angeles"));
     const TScopedZone tokyo("Asia/Tokyo");
     EXPECT_EQ(ZoneText(QDate(2027, 1, 10), losAngeles),

@@ -239,6 +239,12 @@ TEST_F(TideWindowKeys, PrintSaveAndCopyWorkFromTheSearchField) {
 
         for (const int key : {Qt::Key_P, Qt::Key_S}) {
             SCOPED_TRACE(key == Qt::Key_P ? "Ctrl+P" : "Ctrl+S");
+#ifdef _WIN32
+            // Windows' print dialog is the system's own, not a Qt dialog.
+            if (key == Qt::Key_P) {
+                continue;
+            }
+#endif
             bool asked = false;
             QTimer::singleShot(0, [&asked] {
                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {

@@ -133,6 +133,51 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     EXPECT_NE(window.Station()->name, "Kagoshima");
 }
 
+// The window's search forgives typos and spellings without ø as the
+// commands' does, typed key by key as well as taken with Enter; and a
+// prefecture in kanji lists what its romaji lists.
+TEST_F(TideWindowInForm, SearchForgivesTyposAndReadsPrefecturesInKanji) {
+    TTestForm form;
+    Made<QAction>(form, "PMgrf")->trigger();
+    TTideWindow& window = *form.TideWindow1();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* Text;
+        const char* Id;
+    } cases[] = {
+        {"san fransisco", "noaa/9414290"}, {"Kagoshma", "jma/KG"},      {"sietle", "noaa/9447130"},
+        {"tromsoe", "kartverket/TOS"},     {"bodoe", "kartverket/BOO"},
+    };
+    for (const auto& c : cases) {
+        ChooseFirstMatch(window, QString::fromUtf8(c.Text));
+        ASSERT_NE(window.Station(), nullptr) << c.Text;
+        EXPECT_EQ(window.Station()->id, c.Id) << c.Text;
+    }
+
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+    search->clear();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("san fransisco"));
+    auto* completer = window.findChild<QCompleter*>();
+    ASSERT_NE(completer, nullptr);
+    QAbstractItemView* popup = completer->popup();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    EXPECT_TRUE(popup->currentIndex().data().toString().startsWith(
+        QStringLiteral("San Francisco (Golden Gate)")))
+        << popup->currentIndex().data().toString().toStdString();
+
+    const auto stations = [](const char* text) {
+        std::vector<const tides::Station*> out;
+        for (const TStationMatch& m : FindStations(QString::fromUtf8(text), false)) {
+            out.push_back(m.Station);
+        }
+        return out;
+    };
+    EXPECT_EQ(stations("北海道"), stations("hokkaido"));
+    EXPECT_EQ(stations("鹿児島"), stations("kagoshima"));
+    EXPECT_GT(stations("北海道").size(), 20u);
+}
+
 // A search that finds nothing leaves the harbour on show, and its graph.
 TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     TTestForm form;

@@ -29,6 +29,10 @@ struct TCase {
 const QPoint At{300, 150};
 
 TEST(WindowDrag, PlacesFromThePressAndThePointer) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the drag is the system's own move on Windows, which the offscreen platform "
+                    "has not; the Win32 layer's tests check it";
+#endif
     const int near = QApplication::startDragDistance() - 1;
     const TCase cases[] = {
         {"no press",

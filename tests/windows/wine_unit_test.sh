@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a test program of the Windows build under Wine (tools/windows/
+# wine-run.sh: a private prefix, a time limit) and exits with its status.
+# Wine keeps the QT_ variables, which are meant for the host's Qt, from the
+# programs it runs and hands them WINEQT_ ones under the QT_ name instead:
+# the QT_ variables set here (QT_QPA_PLATFORM by CTest) are passed on that
+# way. A Windows program writes its text lines with CR LF; the CRs are
+# dropped from standard output, so that CTest reads GoogleTest's list of
+# tests as on Linux. TIDORA_WINE_DLL_DIRS names the folders of the DLLs.
+#
+# Usage: wine_unit_test.sh <path of the .exe> [arguments]
+set -u
+while IFS= read -r name; do
+    export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_')
+"$(dirname "$0")/../../tools/windows/wine-run.sh" "$@" | tr -d '\r'
+exit "${PIPESTATUS[0]}"
