@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
 #include <set>
 
 #include "MonthCalendar.h"
@@ -454,6 +455,47 @@ TEST_F(TideWindowInForm, HoverHintOnTheResultsColumn) {
         << "the calendar has no hint";
     EXPECT_EQ(form.grab(TForm1::TidePanelArea).toImage(), before)
         << "the column's pixels stay as they were";
+}
+
+// The unit kept in [Tide] is the one shown, in the lines under the graph,
+// the graph and the distances of a search by position; one chosen in the
+// menu replaces it at once and is written back.
+TEST_F(TideWindowInForm, UnitsFromTheSettingsAndTheMenu) {
+    WriteAll(Ini, "[Tide]\nStation=noaa/9414290\nOpen=1\nUnits=Ft\n");
+    {
+        TFileForm form(Ini);
+        TTideWindow* window = form.TideWindow1();
+        ASSERT_NE(window, nullptr);
+        Calendar(form)->setSelectedDate(QDate(2026, 6, 15));
+        const THarbourDay* day = DayShown(*window);
+        ASSERT_NE(day, nullptr);
+        ASSERT_FALSE(day->Marks.empty());
+        auto* waters = window->findChild<QLabel*>(QStringLiteral("TideWaters"));
+        for (const TWaterMark& mark : day->Marks) {
+            const QString feet =
+                QString::number(std::round(mark.Metres / 0.3048 * 10) / 10 + 0.0, 'f', 1) +
+                QStringLiteral("ft");
+            EXPECT_TRUE(waters->text().contains(feet)) << waters->text().toStdString();
+        }
+        EXPECT_FALSE(waters->text().contains(QStringLiteral("cm")));
+        auto* search = window->findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+        auto* matches = window->findChild<QListWidget*>(QStringLiteral("TideMatches"));
+        search->setText(QStringLiteral("37.8, -122.5"));
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_GT(matches->count(), 0);
+        EXPECT_TRUE(matches->item(0)->text().endsWith(QStringLiteral(" mi")))
+            << matches->item(0)->text().toStdString();
+        search->clear();
+
+        window->findChild<QAction*>(QStringLiteral("TideUnit_cm"))->trigger();
+        day = DayShown(*window);
+        EXPECT_TRUE(waters->text().contains(QString::number(day->Marks.front().HeightCm) +
+                                            QStringLiteral("cm")))
+            << waters->text().toStdString();
+        EXPECT_FALSE(waters->text().contains(QStringLiteral("ft")));
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_TRUE(ReadAll(Ini).contains("Units=cm\n")) << ReadAll(Ini).toStdString();
 }
 
 // Nothing the tide window shows overlaps or is cut, at the least size it
