@@ -503,13 +503,18 @@ TEST_F(TideWindowInForm, UnitsFromTheSettingsAndTheMenu) {
 TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
     const tides::Station& sanFrancisco =
         *tides::nearestStations(37.806, -122.465, 1).front().station;
+    const QByteArray sanFranciscoId(sanFrancisco.id.data(),
+                                    static_cast<qsizetype>(sanFrancisco.id.size()));
     const struct {
         QByteArray Id;
         QDate Date;
-    } days[] = {{KagoshimaId(), QDate(2026, 3, 20)},
-                {QByteArray(sanFrancisco.id.data(), static_cast<qsizetype>(sanFrancisco.id.size())),
-                 QDate(2027, 3, 14)}};
+        THeightUnit Unit;
+    } days[] = {{KagoshimaId(), QDate(2026, 3, 20), THeightUnit::Cm},
+                {sanFranciscoId, QDate(2027, 3, 14), THeightUnit::Cm},
+                {sanFranciscoId, QDate(2027, 3, 14), THeightUnit::Ft},
+                {KagoshimaId(), QDate(2026, 3, 20), THeightUnit::M}};
     for (const auto& d : days) {
+        SetShownHeightUnit(d.Unit);
         TTideWindow window;
         window.SetStation(QString::fromUtf8(d.Id));
         window.SetDate(d.Date);
@@ -519,8 +524,9 @@ TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
         for (const QSize size : {QSize(1, 1), QSize(1920, 1080)}) {
             window.resize(size);
             QApplication::processEvents();
-            const std::string name = d.Id.toStdString() + " at " + std::to_string(window.width()) +
-                                     "x" + std::to_string(window.height());
+            const std::string name =
+                d.Id.toStdString() + " in " + HeightUnitName(d.Unit).toStdString() + " at " +
+                std::to_string(window.width()) + "x" + std::to_string(window.height());
             EXPECT_GE(window.width(), 332) << name;
             std::vector<QWidget*> parts{
                 window.findChild<QWidget*>(QStringLiteral("TideSearch")),
@@ -553,6 +559,7 @@ TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
             headingPoints = points;
         }
     }
+    SetShownHeightUnit(THeightUnit::Cm);
 }
 
 // The now-line moves once a minute while the day shown is under way, and

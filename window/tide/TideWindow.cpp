@@ -442,10 +442,14 @@ void TTideWindow::FitTexts() {
                                  .horizontalAdvance(QStringLiteral("2026年12月31日(水) 現地  月齢 "
                                                                    "29.9  大潮")) +
                              4);
-    Waters->setMinimumWidth(QFontMetrics(Waters->font())
-                                .horizontalAdvance(QStringLiteral("満潮 00:00 -888cm 00:00 -888cm "
-                                                                  "00:00 -888cm")) +
-                            4);
+    // Three waters of the widest height the unit shows.
+    const QString height = ShownHeightUnit() == THeightUnit::Ft
+                               ? QStringLiteral("-88.8ft")
+                               : HeightText(-8.88, ShownHeightUnit());
+    Waters->setMinimumWidth(
+        QFontMetrics(Waters->font())
+            .horizontalAdvance(QStringLiteral("満潮 00:00 %1 00:00 %1 00:00 %1").arg(height)) +
+        4);
 }
 
 void TTideWindow::ShowChooser(const QString& note) {
@@ -612,13 +616,13 @@ void TTideWindow::BuildKeys() {
     auto* units = new QActionGroup(this);
     for (const THeightUnit unit : {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft}) {
         auto* action = new QAction(
-            QStringLiteral("高さ %1・距離 %2").arg(HeightUnitName(unit), DistanceUnitName(unit)),
-            units);
+            tr("高さ %1・距離 %2").arg(HeightUnitName(unit), DistanceUnitName(unit)), units);
         action->setObjectName(QStringLiteral("TideUnit_") + HeightUnitName(unit));
         action->setCheckable(true);
         action->setChecked(unit == ShownHeightUnit());
         connect(action, &QAction::triggered, this, [this, unit] {
             SetShownHeightUnit(unit);
+            FitTexts();
             if (Month) {
                 Month->Clear();
             }
