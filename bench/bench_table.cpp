@@ -54,10 +54,11 @@ BENCHMARK(BM_Table1900To2100Csv)
 // Formatting alone: one CSV row, without the computation.
 void BM_CsvRow(benchmark::State& state) {
     const TTableRow row{QDate(2000, 1, 6), ComputeTideDay(NoonRecord(QDate(2000, 1, 6), 0.0f))};
+    const TTableTexts texts;
     std::string out;
     for (auto _ : state) {
         out.clear();
-        AppendTableRow(out, TOutputFormat::Csv, row, false);
+        AppendTableRow(out, TOutputFormat::Csv, row, false, texts);
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "local_noon.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -20,9 +21,11 @@ struct TDateSelector {
 };
 
 constexpr TDateSelector kDateSelectors[] = {
-    {"date", TDateForm::Day, "a date YYYY-MM-DD from 0001-01-01 to 9999-12-31"},
-    {"month", TDateForm::Month, "a month YYYY-MM from 0001-01 to 9999-12"},
-    {"year", TDateForm::Year, "a year YYYY from 0001 to 9999"},
+    {"date", TDateForm::Day,
+     QT_TRANSLATE_NOOP("CommandOptions", "a date YYYY-MM-DD from 0001-01-01 to 9999-12-31")},
+    {"month", TDateForm::Month,
+     QT_TRANSLATE_NOOP("CommandOptions", "a month YYYY-MM from 0001-01 to 9999-12")},
+    {"year", TDateForm::Year, QT_TRANSLATE_NOOP("CommandOptions", "a year YYYY from 0001 to 9999")},
 };
 
 // The last day of the date, month or year that begins at `first`.
@@ -99,7 +102,7 @@ TOptionReader::TOptionReader(QString program, const QString& description,
     for (const std::span<const TOptionSpec> table : options) {
         for (const TOptionSpec& option : table) {
             const QString name = QString::fromLatin1(option.Name);
-            const QString help = QString::fromUtf8(option.Help);
+            const QString help = QCoreApplication::translate("CommandHelp", option.Help);
             Declared.push_back(
                 option.ValueName == nullptr
                     ? QCommandLineOption(name, help)
@@ -117,7 +120,7 @@ std::optional<TCommandEnd> TOptionReader::Read(const QStringList& arguments) {
         return Fail(Parser.errorText());
     }
     if (!Parser.positionalArguments().isEmpty()) {
-        return Fail(QStringLiteral("unexpected argument %1")
+        return Fail(QCoreApplication::translate("CommandOptions", "unexpected argument %1")
                         .arg(Quoted(Parser.positionalArguments().constFirst())));
     }
     if (Parser.isSet(helpOption) || Parser.isSet(QStringLiteral("help-all"))) {
@@ -130,8 +133,9 @@ std::optional<TCommandEnd> TOptionReader::Read(const QStringList& arguments) {
     for (const QCommandLineOption& option : Declared) {
         const QStringList values = Parser.values(option);
         if (values.size() > 1) {
-            return Fail(QStringLiteral("--%1 %2 conflicts with --%1 %3")
-                            .arg(OptionName(option), Quoted(values.at(1)), Quoted(values.at(0))));
+            return Fail(
+                QCoreApplication::translate("CommandOptions", "--%1 %2 conflicts with --%1 %3")
+                    .arg(OptionName(option), Quoted(values.at(1)), Quoted(values.at(0))));
         }
     }
     return std::nullopt;
@@ -197,7 +201,8 @@ QString Quoted(const QString& value) {
 }
 
 QString InvalidValue(const QString& option, const QString& value, const QString& expected) {
-    return QStringLiteral("invalid --%1 %2 (expected %3)").arg(option, Quoted(value), expected);
+    return QCoreApplication::translate("CommandOptions", "invalid --%1 %2 (expected %3)")
+        .arg(option, Quoted(value), expected);
 }
 
 TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
@@ -215,7 +220,7 @@ TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
     }
     if (given.size() > 1) {
         return TOutcome<TDateRange>::Fail(
-            QStringLiteral("--%1 %2 conflicts with --%3 %4")
+            QCoreApplication::translate("CommandOptions", "--%1 %2 conflicts with --%3 %4")
                 .arg(QLatin1StringView(given[1]), Quoted(reader.Value(given[1])),
                      QLatin1StringView(given[0]), Quoted(reader.Value(given[0]))));
     }
@@ -227,8 +232,9 @@ TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
         const QString value = reader.Value(selector.Option);
         const std::optional<QDate> first = ParseIsoDate(value, selector.Form);
         if (!first) {
-            return TOutcome<TDateRange>::Fail(InvalidValue(
-                QLatin1StringView(selector.Option), value, QLatin1StringView(selector.Expected)));
+            return TOutcome<TDateRange>::Fail(
+                InvalidValue(QLatin1StringView(selector.Option), value,
+                             QCoreApplication::translate("CommandOptions", selector.Expected)));
         }
         return TDateRange{*first, LastDate(*first, selector.Form)};
     }
@@ -238,13 +244,16 @@ TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
         const QString toValue = reader.Value("to");
         if (!to) {
             return TOutcome<TDateRange>::Fail(
-                QStringLiteral("--from %1 needs --to").arg(Quoted(fromValue)));
+                QCoreApplication::translate("CommandOptions", "--from %1 needs --to")
+                    .arg(Quoted(fromValue)));
         }
         if (!from) {
             return TOutcome<TDateRange>::Fail(
-                QStringLiteral("--to %1 needs --from").arg(Quoted(toValue)));
+                QCoreApplication::translate("CommandOptions", "--to %1 needs --from")
+                    .arg(Quoted(toValue)));
         }
-        const QLatin1StringView dayExpected(kDateSelectors[0].Expected);
+        const QString dayExpected =
+            QCoreApplication::translate("CommandOptions", kDateSelectors[0].Expected);
         const std::optional<QDate> first = ParseIsoDate(fromValue, TDateForm::Day);
         if (!first) {
             return TOutcome<TDateRange>::Fail(
@@ -256,8 +265,9 @@ TOutcome<TDateRange> ReadDates(const TOptionReader& reader, QDate today) {
                 InvalidValue(QStringLiteral("to"), toValue, dayExpected));
         }
         if (*last < *first) {
-            return TOutcome<TDateRange>::Fail(QStringLiteral("--to %1 is before --from %2")
-                                                  .arg(Quoted(toValue), Quoted(fromValue)));
+            return TOutcome<TDateRange>::Fail(
+                QCoreApplication::translate("CommandOptions", "--to %1 is before --from %2")
+                    .arg(Quoted(toValue), Quoted(fromValue)));
         }
         return TDateRange{*first, *last};
     }
@@ -272,7 +282,8 @@ TOutcome<std::optional<float>> ReadClock(const TOptionReader& reader) {
     const bool offset = reader.IsSet("utc-offset");
     if (longitude && offset) {
         return TClockOutcome::Fail(
-            QStringLiteral("--utc-offset %1 conflicts with --longitude %2")
+            QCoreApplication::translate("CommandOptions",
+                                        "--utc-offset %1 conflicts with --longitude %2")
                 .arg(Quoted(reader.Value("utc-offset")), Quoted(reader.Value("longitude"))));
     }
     if (longitude) {
@@ -281,7 +292,8 @@ TOutcome<std::optional<float>> ReadClock(const TOptionReader& reader) {
         if (!degrees) {
             return TClockOutcome::Fail(
                 InvalidValue(QStringLiteral("longitude"), value,
-                             QStringLiteral("a finite number of degrees from -270 to 270")));
+                             QCoreApplication::translate(
+                                 "CommandOptions", "a finite number of degrees from -270 to 270")));
         }
         return std::optional<float>(degrees);
     }
@@ -291,8 +303,9 @@ TOutcome<std::optional<float>> ReadClock(const TOptionReader& reader) {
         if (!degrees) {
             return TClockOutcome::Fail(InvalidValue(
                 QStringLiteral("utc-offset"), value,
-                QStringLiteral("+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one "
-                               "or two digits")));
+                QCoreApplication::translate(
+                    "CommandOptions", "+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one "
+                                      "or two digits")));
         }
         return std::optional<float>(degrees);
     }
@@ -309,8 +322,8 @@ TOutcome<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
         const QString value = reader.Value("format");
         if (calendar && value.compare(QLatin1StringView("ics"), Qt::CaseInsensitive) == 0) {
             if (output.ByteOrderMark) {
-                return TOutcome<TOutputForm>::Fail(
-                    QStringLiteral("--bom conflicts with --format ics"));
+                return TOutcome<TOutputForm>::Fail(QCoreApplication::translate(
+                    "CommandOptions", "--bom conflicts with --format ics"));
             }
             output.Calendar = true;
             return output;
@@ -318,9 +331,11 @@ TOutcome<TOutputForm> ReadOutput(const TOptionReader& reader, bool calendar) {
         const std::optional<TOutputFormat> format = ParseFormat(value);
         if (!format) {
             return TOutcome<TOutputForm>::Fail(
-                QStringLiteral("unknown --format %1 (expected %2)")
-                    .arg(Quoted(value), calendar ? QStringLiteral("text, csv, json or ics")
-                                                 : QStringLiteral("text, csv or json")));
+                QCoreApplication::translate("CommandOptions", "unknown --format %1 (expected %2)")
+                    .arg(Quoted(value), calendar ? QCoreApplication::translate(
+                                                       "CommandOptions", "text, csv, json or ics")
+                                                 : QCoreApplication::translate(
+                                                       "CommandOptions", "text, csv or json")));
         }
         output.Format = *format;
     }

@@ -21,7 +21,8 @@
 
 #include "outcome.h"
 
-// One option as a command declares it. A null `ValueName` makes a flag.
+// One option as a command declares it. A null `ValueName` makes a flag;
+// `Help` is the source of its translation in the context "CommandHelp".
 struct TOptionSpec {
     const char* Name;
     const char* ValueName;
@@ -31,33 +32,41 @@ struct TOptionSpec {
 // The shared options, each a table, so that a command declares its options
 // as a list of tables. The help text lists them in this order.
 inline constexpr TOptionSpec kDateOptions[] = {
-    {"date", "YYYY-MM-DD", "Only the date <YYYY-MM-DD>."},
-    {"month", "YYYY-MM", "Every date of the month <YYYY-MM>."},
-    {"year", "YYYY", "Every date of the year <YYYY>."},
-    {"from", "YYYY-MM-DD", "First date of a range (with --to)."},
-    {"to", "YYYY-MM-DD", "Last date of a range, inclusive."},
+    {"date", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CommandHelp", "Only the date <YYYY-MM-DD>.")},
+    {"month", "YYYY-MM", QT_TRANSLATE_NOOP("CommandHelp", "Every date of the month <YYYY-MM>.")},
+    {"year", "YYYY", QT_TRANSLATE_NOOP("CommandHelp", "Every date of the year <YYYY>.")},
+    {"from", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CommandHelp", "First date of a range (with --to).")},
+    {"to", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CommandHelp", "Last date of a range, inclusive.")},
 };
 inline constexpr TOptionSpec kLongitudeOption[] = {
     {"longitude", "DEG",
-     "The clock's offset as a longitude in degrees, east positive (135 for UTC+09:00), "
-     "from -270 to 270."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "The clock's offset as a longitude in degrees, east positive (135 for UTC+09:00), "
+         "from -270 to 270.")},
 };
 inline constexpr TOptionSpec kUtcOffsetOption[] = {
     {"utc-offset", "+HH:MM",
-     "The clock's offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00)."},
+     QT_TRANSLATE_NOOP("CommandHelp",
+                       "The clock's offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00).")},
 };
 inline constexpr TOptionSpec kFormatOption[] = {
-    {"format", "FORMAT", "Output: text (default), csv or json, in any letter case."},
+    {"format", "FORMAT",
+     QT_TRANSLATE_NOOP("CommandHelp", "Output: text (default), csv or json, in any letter case.")},
 };
 // The same for a command that also writes a calendar (ReadOutput's
 // `calendar`).
 inline constexpr TOptionSpec kCalendarFormatOption[] = {
     {"format", "FORMAT",
-     "Output: text (default), csv, json or ics (iCalendar, for calendar programs), in any "
-     "letter case."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Output: text (default), csv, json or ics (iCalendar, for calendar programs), in any "
+         "letter case.")},
 };
 inline constexpr TOptionSpec kByteOrderMarkOption[] = {
-    {"bom", nullptr, "Begin the output with the UTF-8 byte-order mark, for spreadsheets."},
+    {"bom", nullptr,
+     QT_TRANSLATE_NOOP("CommandHelp",
+                       "Begin the output with the UTF-8 byte-order mark, for spreadsheets.")},
 };
 
 // What a command line asks for: a run, the help or version text, or nothing

@@ -2,6 +2,8 @@
 // the strongest and weakest flood and ebb, or the speeds on the hour, as a
 // text table, CSV or JSON. Speeds are knots, flood positive and ebb negative;
 // the direction is the bearing the stream runs towards.
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 
@@ -285,9 +287,14 @@ std::string Table(const TTidesRequest& r, const TTidesClock& clock,
             out += ", " + TerminalText(part);
         }
     }
-    out += "\n流速 (tidal current): knots and m/s, flood + towards " + Bearing(s.floodDirection) +
-           ", ebb − towards " + Bearing(s.ebbDirection) + "  時刻: " + clock.Name().toStdString() +
-           "\n\n";
+    const QString units =
+        QCoreApplication::translate(
+            "CurrentTable", "流速 (tidal current): knots and m/s, flood + towards %1, ebb − "
+                            "towards %2")
+            .arg(QString::fromStdString(Bearing(s.floodDirection)),
+                 QString::fromStdString(Bearing(s.ebbDirection)));
+    const QString times = QCoreApplication::translate("TideTable", "時刻: %1").arg(clock.Name());
+    out += '\n' + units.toStdString() + "  " + times.toStdString() + "\n\n";
     std::vector<std::vector<std::string>> lines;
     if (r.Days) {
         lines.push_back({"date", "slack", "flood", "ebb"});
@@ -323,7 +330,11 @@ std::string Table(const TTidesRequest& r, const TTidesClock& clock,
                         : Aligned(lines, {false, false, false, true, true, true});
     }
     out += '\n' + TerminalText(s.attribution);
-    out += "\nPredicted astronomical tidal current; not for navigation.\n";
+    out += '\n' +
+           QCoreApplication::translate("CurrentTable",
+                                       "Predicted astronomical tidal current; not for navigation.")
+               .toStdString() +
+           '\n';
     return out;
 }
 

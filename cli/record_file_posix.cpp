@@ -1,5 +1,7 @@
 #include "record_file.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 #include <cerrno>
@@ -26,13 +28,13 @@ QString TRecordFile::Open(const QString& path) {
                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         } while (Descriptor < 0 && errno == EINTR);
         if (Descriptor < 0) {
-            return QStringLiteral("cannot read %1: %2")
+            return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
         }
     }
     struct stat status {};
     if (::fstat(Descriptor, &status) != 0) {
-        return QStringLiteral("cannot read %1: %2")
+        return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
             .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (S_ISDIR(status.st_mode)) {

@@ -1,5 +1,7 @@
 #include "record_file.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -33,13 +35,13 @@ QString TRecordFile::Open(const QString& path) {
             if (::_wstat64(name, &folder) == 0 && (folder.st_mode & _S_IFMT) == _S_IFDIR) {
                 return QStringLiteral("%1: a folder, not a file").arg(path);
             }
-            return QStringLiteral("cannot read %1: %2")
+            return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error)));
         }
     }
     struct _stat64 status {};
     if (::_fstat64(Descriptor, &status) != 0) {
-        return QStringLiteral("cannot read %1: %2")
+        return QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
             .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno)));
     }
     if ((status.st_mode & _S_IFMT) == _S_IFDIR) {

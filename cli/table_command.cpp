@@ -2,17 +2,22 @@
 // which output format, and how many worker threads.
 #include "tidora_table.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kMaxJobs = 256;
 
 constexpr TOptionSpec kTableOptions[] = {
     {"jobs", "N",
-     "Worker threads (default: one per processor); the output is the same for any number."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Worker threads (default: one per processor); the output is the same for any number.")},
 };
 
-const QString kDescription =
-    QStringLiteral("Prints the moon's age, the lunar day, the tide name and the phase picture\n"
+// The help text's description, translated when the help is made.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CommandHelp", "Prints the moon's age, the lunar day, the tide name and the phase picture\n"
                    "index of every date in a range, as the Tidora widget shows them.\n"
                    "\n"
                    "Dates: one of --date, --month, --year or --from with --to, from 0001-01-01\n"
@@ -43,7 +48,8 @@ TOutcome<int> ReadJobs(const TOptionReader& reader) {
     if (!jobs) {
         return TOutcome<int>::Fail(
             InvalidValue(QStringLiteral("jobs"), value,
-                         QStringLiteral("a whole number from 1 to %1").arg(kMaxJobs)));
+                         QCoreApplication::translate("TidoraTable", "a whole number from 1 to %1")
+                             .arg(kMaxJobs)));
     }
     return *jobs;
 }
@@ -51,7 +57,8 @@ TOutcome<int> ReadJobs(const TOptionReader& reader) {
 } // namespace
 
 TTableCommand ParseTableCommand(const QStringList& arguments, QDate today) {
-    TOptionReader reader(QStringLiteral("tidora-table"), kDescription,
+    TOptionReader reader(QStringLiteral("tidora-table"),
+                         QCoreApplication::translate("CommandHelp", kDescription),
                          {kDateOptions, kLongitudeOption, kUtcOffsetOption, kFormatOption,
                           kByteOrderMarkOption, kTableOptions});
     if (std::optional<TCommandEnd> end = reader.Read(arguments)) {

@@ -1,7 +1,11 @@
 // The table's three forms: an aligned text table for a terminal, CSV and JSON.
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <charconv>
 
 #include "text_cells.h"
+#include "tide_days.h"
 #include "tidora_table.h"
 
 namespace {
@@ -10,7 +14,6 @@ namespace {
 constexpr int kDateWidth = 10;
 constexpr int kAgeWidth = 4;
 constexpr int kLunarDayWidth = 9;
-constexpr int kTideWidth = 4;
 constexpr int kPhaseWidth = 5;
 constexpr std::string_view kGap = "  ";
 
@@ -51,19 +54,48 @@ void AppendAge(std::string& out, double age) {
 
 } // namespace
 
-std::string TableHeader(TOutputFormat format) {
+TTableTexts::TTableTexts() {
+    static const char* const headings[] = {
+        QT_TRANSLATE_NOOP("DayTable", "date"), QT_TRANSLATE_NOOP("DayTable", "age"),
+        QT_TRANSLATE_NOOP("DayTable", "lunar day"), QT_TRANSLATE_NOOP("DayTable", "tide"),
+        QT_TRANSLATE_NOOP("DayTable", "phase")};
+    for (std::size_t c = 0; c < std::size(headings); ++c) {
+        Headings[c] = QCoreApplication::translate("DayTable", headings[c]).toStdString();
+    }
+    TideColumnWidth = DisplayWidth(Headings[3]);
+    // ComputeTideDay's names are those of the lunar days 0 to 28.
+    for (std::int32_t day = 0; day <= 28; ++day) {
+        const std::string name(TideNameForLunarDay(day));
+        if (std::none_of(TideNames.begin(), TideNames.end(),
+                         [&](const auto& known) { return known.first == name; })) {
+            TideNames.emplace_back(name, ShownTideName(name).toStdString());
+            TideColumnWidth = std::max(TideColumnWidth, DisplayWidth(TideNames.back().second));
+        }
+    }
+}
+
+const std::string& TTableTexts::TideName(const std::string& name) const {
+    for (const auto& [known, shown] : TideNames) {
+        if (known == name) {
+            return shown;
+        }
+    }
+    return name;
+}
+
+std::string TableHeader(TOutputFormat format, const TTableTexts& texts) {
     switch (format) {
     case TOutputFormat::Text: {
         std::string out;
-        AppendPadded(out, "date", kDateWidth, false);
+        AppendPadded(out, texts.Heading(0), kDateWidth, false);
         out.append(kGap);
-        AppendPadded(out, "age", kAgeWidth, true);
+        AppendPadded(out, texts.Heading(1), kAgeWidth, true);
         out.append(kGap);
-        AppendPadded(out, "lunar day", kLunarDayWidth, true);
+        AppendPadded(out, texts.Heading(2), kLunarDayWidth, true);
         out.append(kGap);
-        AppendPadded(out, "tide", kTideWidth, false);
+        AppendPadded(out, texts.Heading(3), texts.TideWidth(), false);
         out.append(kGap);
-        AppendPadded(out, "phase", kPhaseWidth, true);
+        AppendPadded(out, texts.Heading(4), kPhaseWidth, true);
         out.push_back('\n');
         return out;
     }
@@ -79,7 +111,8 @@ std::string TableFooter(TOutputFormat format) {
     return format == TOutputFormat::Json ? "\n]\n" : "";
 }
 
-void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first) {
+void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first,
+                    const TTableTexts& texts) {
     const std::string ageText = AgeText(row.Tide.Age, ".");
     switch (format) {
     case TOutputFormat::Text: {
@@ -89,7 +122,7 @@ void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row
         out.append(kGap);
         AppendPadded(out, row.Tide.LunarDayText, kLunarDayWidth, true);
         out.append(kGap);
-        AppendPadded(out, row.Tide.TideName, kTideWidth, false);
+        AppendPadded(out, texts.TideName(row.Tide.TideName), texts.TideWidth(), false);
         out.append(kGap);
         std::string frame;
         AppendInt(frame, row.Tide.PhaseFrame);

@@ -20,8 +20,8 @@ constexpr std::size_t kBlocksAheadPerWorker = 2;
 
 class TTableBlocks {
 public:
-    explicit TTableBlocks(const TTableRequest& request)
-        : Request(request), Count(request.First.daysTo(request.Last) + 1) {}
+    TTableBlocks(const TTableRequest& request, const TTableTexts& texts)
+        : Request(request), Texts(texts), Count(request.First.daysTo(request.Last) + 1) {}
 
     std::size_t BlockCount() const {
         return static_cast<std::size_t>((Count + kBlockDates - 1) / kBlockDates);
@@ -39,14 +39,15 @@ public:
             const float longitude =
                 Request.Longitude ? *Request.Longitude : LocalNoonLongitude(date);
             AppendTableRow(text, Request.Format,
-                           TTableRow{date, ComputeTideDay(NoonRecord(date, longitude))},
-                           index == 0);
+                           TTableRow{date, ComputeTideDay(NoonRecord(date, longitude))}, index == 0,
+                           Texts);
         }
         return text;
     }
 
 private:
     const TTableRequest& Request;
+    const TTableTexts& Texts;
     const qint64 Count;
 };
 
@@ -116,12 +117,13 @@ bool WriteBlocksInParallel(const TTableBlocks& blocks, int workers,
 } // namespace
 
 bool WriteTable(const TTableRequest& request, const std::function<bool(std::string_view)>& sink) {
-    const TTableBlocks blocks(request);
+    const TTableTexts texts;
+    const TTableBlocks blocks(request, texts);
     const std::size_t count = blocks.BlockCount();
     if (request.ByteOrderMark && !sink(kUtf8ByteOrderMark)) {
         return false;
     }
-    if (!sink(TableHeader(request.Format))) {
+    if (!sink(TableHeader(request.Format, texts))) {
         return false;
     }
     const int workers = WorkerCount(request, count);

@@ -1,5 +1,6 @@
 // Command-line options of tidora-tides: which station (or which list of
 // stations), which dates, which clock, which output.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -33,33 +34,49 @@ constexpr std::size_t kMaxNearest = 5;
 
 constexpr TOptionSpec kTidesOptions[] = {
     {"station", "QUERY",
-     "The station: its id, or a name (romanised, local or its reading, in kana or romaji) "
-     "that only one station has."},
-    {"hourly", nullptr, "Heights on the hour instead of high and low waters."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "The station: its id, or a name (romanised, local or its reading, in kana or romaji) "
+         "that only one station has.")},
+    {"hourly", nullptr,
+     QT_TRANSLATE_NOOP("CommandHelp", "Heights on the hour instead of high and low waters.")},
     {"days", nullptr,
-     "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
-     "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
-     "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
-     "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
+         "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
+         "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
+         "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.")},
     {"list", "TEXT",
-     "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
-     "best matches first, then those a few typos from it (every station without TEXT)."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "List the stations whose name, local name, reading, locality, region or id holds TEXT, "
+         "best matches first, then those a few typos from it (every station without TEXT).")},
     {"near", "LAT,LON",
-     "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
-     "distances."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
+         "distances.")},
     {"units", "UNIT",
-     "Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every "
-     "form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi)."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every "
+         "form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).")},
     {"analyse", "FILE",
-     "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
-     "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
-     "standard input): prints the constants."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Harmonic analysis of a record of heights (CSV with the header time,height_m, as "
+         "--hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for "
+         "standard input): prints the constants.")},
     {"constants", "FILE",
-     "Predict from a constants file that --analyse wrote, instead of a --station."},
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Predict from a constants file that --analyse wrote, instead of a --station.")},
 };
 
-const QString kDescription =
-    QStringLiteral("Prints the high and low waters (or the heights on the hour) at a tide station\n"
+// The help text's description, translated when the help is made.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CommandHelp", "Prints the high and low waters (or the heights on the hour) at a tide station\n"
                    "for every date in a range, predicted from the station's harmonic constants.\n"
                    "Not for navigation.\n"
                    "\n"
@@ -102,7 +119,7 @@ QStringList WithListValue(const QStringList& arguments) {
 }
 
 QString Describe(const tides::Station& s) {
-    return QStringLiteral("  %1  %2").arg(Utf8(s.id), StationLabel(s));
+    return QStringLiteral("  %1  %2").arg(Utf8(s.id), StationLabel(s, CurrentLanguage()));
 }
 
 // A station a query names, or the message naming the trouble and, for an
@@ -169,16 +186,18 @@ TResolvedStation ResolveStation(const QString& query) {
             return {nullptr, {}, {}, current.front()};
         }
         if (current.empty() && nearest.empty()) {
-            return {
-                nullptr,
-                QStringLiteral("unknown --station %1 (no station has that id or name; try --list)")
-                    .arg(Quoted(query)),
-                {}};
+            return {nullptr,
+                    QCoreApplication::translate(
+                        "TidoraTides",
+                        "unknown --station %1 (no station has that id or name; try --list)")
+                        .arg(Quoted(query)),
+                    {}};
         }
         if (current.empty()) {
             TResolvedStation match{
                 nullptr,
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "TidoraTides",
                     "unknown --station %1 (no station has that id or name); did you mean:")
                     .arg(Quoted(query)),
                 {}};
@@ -189,7 +208,8 @@ TResolvedStation ResolveStation(const QString& query) {
         }
         TResolvedStation match{
             nullptr,
-            QStringLiteral(
+            QCoreApplication::translate(
+                "TidoraTides",
                 "ambiguous --station %1: %2 current stations have that name; give one id:")
                 .arg(Quoted(query))
                 .arg(current.size()),
@@ -206,11 +226,13 @@ TResolvedStation ResolveStation(const QString& query) {
         }
         return match;
     }
-    TResolvedStation match{nullptr,
-                           QStringLiteral("ambiguous --station %1: %2 stations match; give one id:")
-                               .arg(Quoted(query))
-                               .arg(matches.size()),
-                           {}};
+    TResolvedStation match{
+        nullptr,
+        QCoreApplication::translate("TidoraTides",
+                                    "ambiguous --station %1: %2 stations match; give one id:")
+            .arg(Quoted(query))
+            .arg(matches.size()),
+        {}};
     for (std::size_t i = 0; i < std::min(matches.size(), kMaxCandidates); ++i) {
         match.Candidates += QLatin1Char('\n') + Describe(*matches[i]);
     }
@@ -225,7 +247,8 @@ TOutcome<QByteArray> ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return TOutcome<QByteArray>::Fail(
-            QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString()));
+            QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
+                .arg(Quoted(path), file.errorString()));
     }
     return file.readAll();
 }
@@ -244,7 +267,7 @@ QString FileFault(const QString& path, const tides::FileError& fault) {
 class TProgress {
 public:
     TProgress(const QString& path, std::int64_t size)
-        : Path(path.toUtf8()), Size(size), Shown(StandardErrorIsTerminal()),
+        : Path(path), Size(size), Shown(StandardErrorIsTerminal()),
           Next(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
     ~TProgress() {
         if (Printed) {
@@ -262,20 +285,24 @@ public:
         }
         Next = now + std::chrono::milliseconds(500);
         Printed = true;
-        const double megabytes = static_cast<double>(bytes) / 1e6;
-        if (Size > 0) {
-            std::fprintf(stderr, "\r%s: %.0f of %.0f MB read, %zu heights (%.0f%%)\033[K",
-                         Path.constData(), megabytes, static_cast<double>(Size) / 1e6, heights,
-                         100.0 * static_cast<double>(bytes) / static_cast<double>(Size));
-        } else {
-            std::fprintf(stderr, "\r%s: %.0f MB read, %zu heights\033[K", Path.constData(),
-                         megabytes, heights);
-        }
+        const QString megabytes = QString::number(static_cast<double>(bytes) / 1e6, 'f', 0);
+        const QString count = QString::number(heights);
+        const QString line =
+            Size > 0 ? QCoreApplication::translate("TidoraTides",
+                                                   "%1: %2 of %3 MB read, %4 heights (%5%)")
+                           .arg(Path, megabytes,
+                                QString::number(static_cast<double>(Size) / 1e6, 'f', 0), count,
+                                QString::number(100.0 * static_cast<double>(bytes) /
+                                                    static_cast<double>(Size),
+                                                'f', 0))
+                     : QCoreApplication::translate("TidoraTides", "%1: %2 MB read, %3 heights")
+                           .arg(Path, megabytes, count);
+        std::fputs(("\r" + line + "\033[K").toUtf8().constData(), stderr);
         std::fflush(stderr);
     }
 
 private:
-    QByteArray Path;
+    QString Path;
     std::int64_t Size;
     bool Shown;
     bool Printed = false;
@@ -300,7 +327,7 @@ TOutcome<tides::Analysis> StreamAnalysis(const QString& path) {
         const std::int64_t got = file.Read(buffer.data(), buffer.size());
         if (got < 0) {
             return TOutcome<tides::Analysis>::Fail(
-                QStringLiteral("cannot read %1: %2")
+                QCoreApplication::translate("TidoraTides", "cannot read %1: %2")
                     .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (got == 0) {
@@ -315,7 +342,9 @@ TOutcome<tides::Analysis> StreamAnalysis(const QString& path) {
     }
     if (total == 0 && file.Pipe) {
         return TOutcome<tides::Analysis>::Fail(
-            QStringLiteral("%1: nothing to read (no program writes to the pipe)").arg(path));
+            QCoreApplication::translate("TidoraTides",
+                                        "%1: nothing to read (no program writes to the pipe)")
+                .arg(path));
     }
     if (const auto fault = heights.finish(take)) {
         return TOutcome<tides::Analysis>::Fail(FileFault(path, *fault));
@@ -335,7 +364,9 @@ TOutcome<tides::Analysis> AnalyseFile(const QString& path) {
         return StreamAnalysis(path);
     } catch (const std::bad_alloc&) {
         return TOutcome<tides::Analysis>::Fail(
-            QStringLiteral("%1: too many heights for the memory available").arg(path));
+            QCoreApplication::translate("TidoraTides",
+                                        "%1: too many heights for the memory available")
+                .arg(path));
     }
 }
 
@@ -413,7 +444,8 @@ QString OptionText(const TOptionReader& reader, const char* name) {
 } // namespace
 
 TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
-    TOptionReader reader(QStringLiteral("tidora-tides"), kDescription,
+    TOptionReader reader(QStringLiteral("tidora-tides"),
+                         QCoreApplication::translate("CommandHelp", kDescription),
                          {kDateOptions, kUtcOffsetOption, kCalendarFormatOption,
                           kByteOrderMarkOption, kTidesOptions});
     if (std::optional<TCommandEnd> end = reader.Read(WithListValue(arguments))) {
@@ -427,13 +459,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         }
     }
     if (given.empty()) {
-        return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("no --station given (or --constants, --list, --near or "
-                                       "--analyse)")));
+        return TTidesCommand::Ended(reader.Fail(QCoreApplication::translate(
+            "TidoraTides", "no --station given (or --constants, --list, --near or "
+                           "--analyse)")));
     }
     if (given.size() > 1) {
         return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("%1 conflicts with %2")
+            reader.Fail(QCoreApplication::translate("TidoraTides", "%1 conflicts with %2")
                             .arg(OptionText(reader, given[1]), OptionText(reader, given[0]))));
     }
     const bool predicts =
@@ -441,13 +473,15 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     if (!predicts) {
         if (const char* option = PredictionOptionGiven(reader)) {
             return TTidesCommand::Ended(reader.Fail(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "TidoraTides",
                     "%1 conflicts with %2 (it applies to --station and --constants only)")
                     .arg(OptionText(reader, option), OptionText(reader, given[0]))));
         }
     }
     if (reader.IsSet("hourly") && reader.IsSet("days")) {
-        return TTidesCommand::Ended(reader.Fail(QStringLiteral("--days conflicts with --hourly")));
+        return TTidesCommand::Ended(reader.Fail(
+            QCoreApplication::translate("TidoraTides", "--days conflicts with --hourly")));
     }
     const TOutcome<TOutputForm> output = ReadOutput(reader, true);
     if (!output) {
@@ -455,11 +489,13 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     if (output->Calendar && !predicts) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("--format ics conflicts with %1 (a calendar holds predictions only)")
+            QCoreApplication::translate(
+                "TidoraTides", "--format ics conflicts with %1 (a calendar holds predictions only)")
                 .arg(OptionText(reader, given[0]))));
     }
     if (output->Calendar && reader.IsSet("hourly")) {
-        return TTidesCommand::Ended(reader.Fail(QStringLiteral(
+        return TTidesCommand::Ended(reader.Fail(QCoreApplication::translate(
+            "TidoraTides",
             "--hourly conflicts with --format ics (a calendar holds the high and low "
             "waters, not the heights on the hour)")));
     }
@@ -501,7 +537,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         if (!point) {
             return TTidesCommand::Ended(reader.Fail(InvalidValue(
                 QStringLiteral("near"), value,
-                QStringLiteral("LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180"))));
+                QCoreApplication::translate(
+                    "TidoraTides",
+                    "LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180"))));
         }
         request.Mode = TTidesMode::Near;
         request.Latitude = point->latitude;
@@ -515,7 +553,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     if (dates->Last > LastTideDate(dates->First)) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("the range %1 to %2 is longer than %3 years; ask for at most %3 at once")
+            QCoreApplication::translate(
+                "TidoraTides",
+                "the range %1 to %2 is longer than %3 years; ask for at most %3 at once")
                 .arg(dates->First.toString(Qt::ISODate), dates->Last.toString(Qt::ISODate))
                 .arg(kMaxTideYears)));
     }
@@ -541,14 +581,18 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
         return TTidesCommand::Ended(std::move(end));
     }
     if (match.Current && request.Calendar) {
-        return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("--format ics conflicts with --station %1, a tidal current station (a "
-                           "calendar holds high and low waters only)")
-                .arg(Quoted(QString::fromUtf8(match.Current->id)))));
+        return TTidesCommand::Ended(
+            reader.Fail(QCoreApplication::translate(
+                            "TidoraTides",
+                            "--format ics conflicts with --station %1, a tidal current station (a "
+                            "calendar holds high and low waters only)")
+                            .arg(Quoted(QString::fromUtf8(match.Current->id)))));
     }
     if (match.Station && !request.OwnStation && !tides::hasConstants(*match.Station)) {
         return TTidesCommand::Ended(reader.Fail(
-            QStringLiteral("--station %1 has no harmonic constants; nothing can be predicted there")
+            QCoreApplication::translate(
+                "TidoraTides",
+                "--station %1 has no harmonic constants; nothing can be predicted there")
                 .arg(Quoted(QString::fromUtf8(match.Station->id)))));
     }
     // A zone this system does not know is refused here, where the tide
@@ -557,10 +601,11 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     const std::string_view zone = match.Current ? match.Current->timeZone : match.Station->timeZone;
     if (!*clock &&
         !QTimeZone(QByteArray(zone.data(), static_cast<qsizetype>(zone.size()))).isValid()) {
-        return TTidesCommand::Ended(
-            reader.Fail(QStringLiteral("the time zone %1 of the station is unknown here; give "
-                                       "--utc-offset")
-                            .arg(Quoted(QString::fromUtf8(zone)))));
+        return TTidesCommand::Ended(reader.Fail(
+            QCoreApplication::translate("TidoraTides",
+                                        "the time zone %1 of the station is unknown here; give "
+                                        "--utc-offset")
+                .arg(Quoted(QString::fromUtf8(zone)))));
     }
     request.Station = match.Station;
     request.Current = match.Current;
@@ -572,11 +617,12 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     request.Hourly = reader.IsSet("hourly");
     request.Days = reader.IsSet("days");
     if (request.First.year() < kFirstWarnlessYear || request.Last.year() > kLastWarnlessYear) {
-        request.Warnings.append(
-            QStringLiteral("predictions outside %1–%2 are the tide of today's harmonic "
-                           "constants, not that of then")
-                .arg(kFirstWarnlessYear)
-                .arg(kLastWarnlessYear));
+        request.Warnings.append(QCoreApplication::translate(
+                                    "TidoraTides",
+                                    "predictions outside %1–%2 are the tide of today's harmonic "
+                                    "constants, not that of then")
+                                    .arg(kFirstWarnlessYear)
+                                    .arg(kLastWarnlessYear));
     }
     return TTidesCommand::Run(request);
 }

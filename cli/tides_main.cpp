@@ -3,16 +3,29 @@
 // Exit status: 0 done, 1 the output could not be written or a --list found
 // nothing, 2 bad arguments.
 #include <QCoreApplication>
+#include <QString>
 
 #include <cstdio>
 
 #include "console.h"
+#include "language.h"
 #include "tidora_tides.h"
+
+namespace {
+
+// A line on stderr: "tidora-tides: <message>".
+void Report(const QString& message) {
+    WriteText(stderr, (QStringLiteral("tidora-tides: ") + message + u'\n').toUtf8().toStdString());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
+    // Japanese when the system's UI languages put it first, English otherwise.
+    UseChosenLanguage(TLanguageChoice::Auto);
 
     const TTidesCommand command =
         ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());
@@ -22,7 +35,7 @@ int main(int argc, char* argv[]) {
         return 2;
     case TTidesCommand::TAction::Help:
         if (!WriteText(stdout, command.Text.toUtf8().toStdString()) || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "%s: cannot write the help\n", "tidora-tides");
+            Report(QCoreApplication::translate("TidoraTides", "cannot write the help"));
             return 1;
         }
         return 0;
@@ -31,9 +44,7 @@ int main(int argc, char* argv[]) {
     }
 
     for (const QString& warning : command.Request.Warnings) {
-        WriteText(
-            stderr,
-            (QStringLiteral("tidora-tides: warning: ") + warning + u'\n').toUtf8().toStdString());
+        Report(QCoreApplication::translate("TidoraTides", "warning: %1").arg(warning));
     }
     if (const QString nothing = NothingToWrite(command.Request); !nothing.isEmpty()) {
         WriteText(stderr,
@@ -42,7 +53,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string text = WriteTides(command.Request);
     if (!WriteText(stdout, text) || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tidora-tides: cannot write the output\n");
+        Report(QCoreApplication::translate("TidoraTides", "cannot write the output"));
         return 1;
     }
     return 0;

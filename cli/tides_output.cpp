@@ -1,11 +1,14 @@
 // What tidora-tides prints: lists of stations, and the high and low waters
 // or hourly heights of a station as CSV or JSON; the text table and the
 // --days forms are in tides_table.cpp.
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "station_search.h"
 #include "text_cells.h"
 #include "tide_calendar.h"
@@ -20,10 +23,12 @@ constexpr std::size_t kNearCount = 10;
 // The stations as rows: in CSV and JSON each field of the data in a column
 // of its own; in the text table the station as lists show it, which tells
 // alike entries apart.
-// A station of a list: its fields, and its label in the text table.
+// A station of a list: its fields, and its label and datum in the text
+// table (the datum named in the reader's language).
 struct TListedStation {
     std::array<std::string, 8> Cells;
     std::string Label;
+    std::string Datum;
     double DistanceKm = 0;
 };
 
@@ -36,7 +41,8 @@ TListedStation Listed(const tides::NearStation& row, THeightUnit unit) {
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
              Metres(s.latitude, 4), Metres(s.longitude, 4), std::string(s.datumName),
              Distance(row.distanceKm, unit)},
-            tides::stationSearch().label(s),
+            StationLabel(s, CurrentLanguage()).toStdString(),
+            ShownDatumName(s).toStdString(),
             row.distanceKm};
 }
 
@@ -54,6 +60,7 @@ TListedStation Listed(const tides::NearCurrentStation& row, THeightUnit unit) {
              Metres(s.latitude, 4), Metres(s.longitude, 4), "current",
              Distance(row.distanceKm, unit)},
             label + " (tidal current)",
+            "current",
             row.distanceKm};
 }
 
@@ -104,6 +111,7 @@ std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format
     const std::size_t count = distances ? 6 : 5;
     for (std::size_t r = 0; r < cells.size(); ++r) {
         cells[r][1] = rows[r].Label;
+        cells[r][6] = rows[r].Datum;
     }
     const auto heading = [&](std::size_t c) {
         return std::string(c == 1 ? "station" : headings[c]);
@@ -393,7 +401,8 @@ std::string StationJson(const TTidesRequest& r, const TTidesClock& clock) {
 QString NothingToWrite(const TTidesRequest& request) {
     if (request.Mode == TTidesMode::List && !request.ListText.trimmed().isEmpty() &&
         ListedStations(request.ListText, request.JapaneseFirst).empty()) {
-        return QStringLiteral("no station matches --list %1").arg(Quoted(request.ListText));
+        return QCoreApplication::translate("TidoraTides", "no station matches --list %1")
+            .arg(Quoted(request.ListText));
     }
     return {};
 }

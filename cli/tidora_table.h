@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "command_options.h"
 #include "ephemeris.h"
@@ -41,11 +43,33 @@ struct TTableRow {
     TTideDay Tide; // ComputeTideDay of the date at 12:00:00
 };
 
+// The text table's words in the language of the installed translators,
+// looked up once for a table rather than once a row: the tide names as it
+// shows them ("大潮", or "大潮 (spring tide)" in English) and its headings.
+// CSV and JSON use none of them.
+class TTableTexts {
+public:
+    TTableTexts();
+    // The shown name of a tide name of ComputeTideDay.
+    const std::string& TideName(const std::string& name) const;
+    // The tide column's width in terminal cells: its heading's or its
+    // widest name's.
+    int TideWidth() const { return TideColumnWidth; }
+    // The headings of the date, age, lunar day, tide and phase columns.
+    const std::string& Heading(std::size_t column) const { return Headings[column]; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> TideNames; // name, shown
+    std::string Headings[5];
+    int TideColumnWidth = 0;
+};
+
 // The text before the first row and after the last one.
-std::string TableHeader(TOutputFormat format);
+std::string TableHeader(TOutputFormat format, const TTableTexts& texts);
 std::string TableFooter(TOutputFormat format);
 // Appends one row; `first` tells whether it is the first row of the table.
-void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first);
+void AppendTableRow(std::string& out, TOutputFormat format, const TTableRow& row, bool first,
+                    const TTableTexts& texts);
 
 // Computes and formats the whole table, handing the text to `sink` in date
 // order, piece by piece. The pieces are the same whatever the number of

@@ -1,5 +1,7 @@
 #include "tide_days.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -127,8 +129,21 @@ std::vector<TTideDayRow> TideDayRows(const tides::Station& station, const TTides
     std::vector<TTideDayRow> days;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         const TTideDay tide = ComputeTideDay(NoonRecord(d, clock.NoonLongitude(d)));
-        TTideDayRow day{d, AgeText(tide.Age), tide.TideName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        TTideDayRow day;
+        day.Date = d;
+        day.Age = AgeText(tide.Age);
+        day.Tide = tide.TideName;
         if (sun) {
+            const TDayMazume mazume = DayMazumeTimes(station, clock, d);
+            const auto text = [&clock](std::int64_t at) { return clock.Reading(at).TimeText(); };
+            if (mazume.Morning) {
+                day.MorningMazumeFrom = text(mazume.Morning->From);
+                day.MorningMazumeTo = text(mazume.Morning->To);
+            }
+            if (mazume.Evening) {
+                day.EveningMazumeFrom = text(mazume.Evening->From);
+                day.EveningMazumeTo = text(mazume.Evening->To);
+            }
             day.Sunrise = SunTime(station, clock, d, &sky::SunCrossing::rise);
             day.Sunset = SunTime(station, clock, d, &sky::SunCrossing::set);
             TMoonTimes moon = MoonTimes(station, clock, d);
@@ -180,6 +195,30 @@ std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun) {
                         sun.civil.set};
 }
 
+TDayMazume DayMazumeTimes(const tides::Station& station, const TTidesClock& clock, QDate date) {
+    TDayMazume found;
+    if (!std::isfinite(station.latitude) || !std::isfinite(station.longitude)) {
+        return found;
+    }
+    for (const QDate d : {date, date.addDays(-1), date.addDays(1)}) {
+        if (found.Morning && found.Evening) {
+            break;
+        }
+        const std::optional<TMazumeTimes> times = MazumeTimes(
+            sky::sunDay(d.year(), d.month(), d.day(), station.latitude, station.longitude));
+        if (!times) {
+            continue;
+        }
+        if (!found.Morning && clock.Reading(times->MorningFrom).Date == date) {
+            found.Morning = TMazumeSpan{times->MorningFrom, times->MorningTo};
+        }
+        if (!found.Evening && clock.Reading(times->EveningFrom).Date == date) {
+            found.Evening = TMazumeSpan{times->EveningFrom, times->EveningTo};
+        }
+    }
+    return found;
+}
+
 std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool high) {
     if (waters.size() > MostDayWaters) {
         std::stable_sort(waters.begin(), waters.end(), [high](const auto* a, const auto* b) {
@@ -218,7 +257,8 @@ std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit) {
         }
     }
     fields.insert(fields.end(), {DayRange(day, unit), day.Sunrise, day.Sunset, day.Moonrise,
-                                 day.Moonset, day.MoonTransit});
+                                 day.Moonset, day.MoonTransit, day.MorningMazumeFrom,
+                                 day.MorningMazumeTo, day.EveningMazumeFrom, day.EveningMazumeTo});
     return fields;
 }
 
@@ -227,6 +267,34 @@ long Centimetres(double metres) {
 }
 
 const char* WeekdayText(QDate date) {
-    static const char* const weekdays[] = {"月", "火", "水", "木", "金", "土", "日"};
+    // The sources of the translations in the context "Weekday".
+    static const char* const weekdays[] = {
+        QT_TRANSLATE_NOOP("Weekday", "月"), QT_TRANSLATE_NOOP("Weekday", "火"),
+        QT_TRANSLATE_NOOP("Weekday", "水"), QT_TRANSLATE_NOOP("Weekday", "木"),
+        QT_TRANSLATE_NOOP("Weekday", "金"), QT_TRANSLATE_NOOP("Weekday", "土"),
+        QT_TRANSLATE_NOOP("Weekday", "日")};
     return weekdays[date.dayOfWeek() - 1];
+}
+
+QString ShownWeekday(QDate date) {
+    return QCoreApplication::translate("Weekday", WeekdayText(date));
+}
+
+QString ShownTideName(std::string_view name) {
+    const std::string text(name);
+    return QCoreApplication::translate("TideName", text.c_str());
+}
+
+QStringList ShownTideNames() {
+    // The names ComputeTideDay gives, as sources of the translations in the
+    // context "TideName".
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("TideName", "大潮"), QT_TRANSLATE_NOOP("TideName", "中潮"),
+        QT_TRANSLATE_NOOP("TideName", "小潮"), QT_TRANSLATE_NOOP("TideName", "長潮"),
+        QT_TRANSLATE_NOOP("TideName", "若潮")};
+    QStringList shown;
+    for (const char* name : names) {
+        shown.append(ShownTideName(name));
+    }
+    return shown;
 }

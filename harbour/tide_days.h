@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "height_units.h"
@@ -42,6 +45,9 @@ struct TTideDayRow {
     std::string Sunrise, Sunset; // "HH:MM"; empty in polar day or night, or without `sun`
     // "HH:MM"; empty on a day without one (once a month each), or without `sun`
     std::string Moonrise, Moonset, MoonTransit;
+    // "HH:MM" of the start and end of 朝まずめ and 夕まずめ (DayMazumeTimes);
+    // empty on a day without one, or without `sun`
+    std::string MorningMazumeFrom, MorningMazumeTo, EveningMazumeFrom, EveningMazumeTo;
 };
 
 // One day per date from first to last, with the rows sorted into them (a
@@ -81,6 +87,20 @@ struct TMazumeTimes {
 };
 std::optional<TMazumeTimes> MazumeTimes(const sky::SunDay& sun);
 
+// A まずめ's start and end, in seconds since 1970 UTC.
+struct TMazumeSpan {
+    std::int64_t From, To;
+};
+// The 朝まずめ and 夕まずめ a date shows on a clock: of the sun's days of the
+// date, the day before and the day after, the first whose span starts, read
+// on the clock, on the date (in the station's own zone, the date's own sun).
+// Empty where none does, as in polar day or night, or at a station without
+// a position.
+struct TDayMazume {
+    std::optional<TMazumeSpan> Morning, Evening;
+};
+TDayMazume DayMazumeTimes(const tides::Station& station, const TTidesClock& clock, QDate date);
+
 // The most high waters, and low waters, a day's columns hold.
 inline constexpr std::size_t MostDayWaters = 4;
 
@@ -93,8 +113,8 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
 // A date's fields as the --days CSV row holds them, in its columns' order:
 // date (YYYY-MM-DD), weekday, moon age, tide name, MostDayWaters high waters
 // and as many low waters as (HH:MM, height) pairs, blank where the day has
-// fewer, the range and the sun's and the moon's times; heights in the unit,
-// rounded as it is shown.
+// fewer, the range, the sun's and the moon's times and the start and end of
+// 朝まずめ and 夕まずめ; heights in the unit, rounded as it is shown.
 std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit);
 // The day's range in the unit: Range for cm, else the highest high water
 // less the lowest low water, rounded; empty when Range is.
@@ -103,5 +123,16 @@ std::string DayRange(const TTideDayRow& day, THeightUnit unit);
 // Metres to whole centimetres, as tide tables print them.
 long Centimetres(double metres);
 
-// "月" to "日" for a date.
+// "月" to "日" for a date, as CSV and JSON write it.
 const char* WeekdayText(QDate date);
+
+// The same in the language of the installed translators ("Mon" in
+// English), for text tables.
+QString ShownWeekday(QDate date);
+
+// A tide name ("大潮") in the language of the installed translators: in
+// English the name with its gloss, "大潮 (spring tide)". CSV and JSON keep
+// the name itself.
+QString ShownTideName(std::string_view name);
+// Every tide name so shown, each once, for a column as wide as the widest.
+QStringList ShownTideNames();

@@ -1,4 +1,5 @@
 #include "currents.h"
+#include "event_warp.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,12 +174,17 @@ public:
             return knots;
         }
         const auto [low, high] = std::minmax_element(times.begin(), times.end());
-        Warp warp;
+        EventWarp warp;
         subordinateEvents(*low, *high + std::chrono::seconds{1}, warp);
         std::vector<Instant> referenceTimes;
         referenceTimes.reserve(times.size());
         for (const Instant t : times) {
-            referenceTimes.push_back(referenceTime(t, warp));
+            // Outside the events found, the instant itself.
+            const auto place = warp.placeOf(t);
+            referenceTimes.push_back(
+                place ? warp.referenceEvent(*place) +
+                            std::chrono::seconds{std::llround(warp.secondsAfterEvent(*place))}
+                      : t);
         }
         knots = sum_.heightsAt(referenceTimes);
         for (double& v : knots) {
@@ -189,7 +195,7 @@ public:
     }
 
     std::vector<CurrentEvent> events(Instant from, Instant to) const {
-        Warp warp;
+        EventWarp warp;
         std::vector<CurrentEvent> found =
             offsets_ ? subordinateEvents(from, to, warp) : referenceEvents(from, to);
         std::erase_if(found, [&](const CurrentEvent& e) { return e.time < from || e.time >= to; });
@@ -197,10 +203,6 @@ public:
     }
 
 private:
-    // Pairs of instants, a subordinate station's event and the reference
-    // station's it is moved from, in time order.
-    using Warp = std::vector<std::pair<Instant, Instant>>;
-
     // The speed the constants' sum stands for: for a hydraulic current its
     // signed square root; the mean flow is added to either.
     double speed(double sum) const {
@@ -267,10 +269,10 @@ private:
 
     // The reference station's events moved by their offsets and scaled by
     // the ratios, from a day before `from` to a day after `to` beyond the
-    // largest offset, and into `warp` the pairs of instants the curve
-    // between them is interpolated by. An event moved past its
-    // neighbour is left out, so that the instants keep their order.
-    std::vector<CurrentEvent> subordinateEvents(Instant from, Instant to, Warp& warp) const {
+    // largest offset, each also added to `warp`, which the curve between
+    // them is interpolated by. An event moved past its neighbour is left
+    // out.
+    std::vector<CurrentEvent> subordinateEvents(Instant from, Instant to, EventWarp& warp) const {
         const CurrentOffsets& o = *offsets_;
         const auto largest = std::chrono::minutes{
             std::max({std::abs(o.slackBeforeFloodMinutes), std::abs(o.maxFloodMinutes),
@@ -279,31 +281,13 @@ private:
         for (CurrentEvent e : referenceEvents(from - largest, to + largest)) {
             const Instant referenceAt = e.time;
             e.time += offsetOf(e);
-            if (!warp.empty() && e.time <= warp.back().first) {
+            if (!warp.add(e.time, referenceAt)) {
                 continue;
             }
-            warp.emplace_back(e.time, referenceAt);
             e.knots *= e.knots > 0 ? o.floodRatio : o.ebbRatio;
             found.push_back(e);
         }
         return found;
-    }
-
-    // The reference station's instant that one of the subordinate station
-    // stands for: interpolated between the events around it.
-    static Instant referenceTime(Instant t, const Warp& warp) {
-        const auto after = std::upper_bound(
-            warp.begin(), warp.end(), t,
-            [](Instant v, const std::pair<Instant, Instant>& p) { return v < p.first; });
-        if (after == warp.begin() || after == warp.end()) {
-            return t;
-        }
-        const auto& [s0, r0] = *(after - 1);
-        const auto& [s1, r1] = *after;
-        const double share = static_cast<double>(secondsOf(t) - secondsOf(s0)) /
-                             static_cast<double>(secondsOf(s1) - secondsOf(s0));
-        return r0 + std::chrono::seconds{
-                        std::llround(share * static_cast<double>(secondsOf(r1) - secondsOf(r0)))};
     }
 
     double speedAt(Instant t) const { return speed(sum_.heightAt(t)); }

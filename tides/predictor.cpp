@@ -2,6 +2,7 @@
 // its high and low waters, a subordinate station's from its reference
 // station's with the offsets applied. The curve itself is tide_curve.h, its
 // turning points extremum_search.h.
+#include "event_warp.h"
 #include "extremum_search.h"
 #include "offsets.h"
 #include "station_data.h"
@@ -128,8 +129,11 @@ public:
 
     // A subordinate station's curve is its reference station's curve, its
     // time stretched so that each reference high and low water falls at the
-    // corrected time, and its height corrected by a ratio or a difference
-    // that goes over linearly from the high water's to the low water's.
+    // corrected time, and its level carried from the reference's range
+    // between two waters onto the corrected one: where the reference has
+    // come a share of the way from one water's height to the next's, the
+    // subordinate station has come the same share of the way from the one
+    // corrected height to the other.
     std::vector<double> subordinateHeights(const std::vector<Instant>& times) const {
         const auto [first, last] = std::minmax_element(times.begin(), times.end());
         const std::int64_t early = std::min(offsets.highMinutes, offsets.lowMinutes) * 60;
@@ -137,40 +141,39 @@ public:
         const std::vector<Extreme> reference =
             turningPoints(curve, first->time_since_epoch().count() - late - secondsPerDay,
                           last->time_since_epoch().count() - early + secondsPerDay + 1);
-        // Reference and corrected times of the turning points, and their
-        // height corrections; a turning point whose corrected time is not
-        // after the one before (offsets larger than the interval) is passed
-        // over.
-        std::vector<double> from, to, correction;
+        // The reference heights of the waters kept and the corrections
+        // their heights take.
+        EventWarp warp;
+        std::vector<double> level, correction;
         for (const Extreme& e : reference) {
-            const double at = static_cast<double>(e.time.time_since_epoch().count());
-            const double moved = at + 60.0 * (e.high ? offsets.highMinutes : offsets.lowMinutes);
-            if (!to.empty() && moved <= to.back()) {
-                continue;
+            const Extreme moved = offsets.apply(e);
+            if (warp.add(moved.time, e.time)) {
+                level.push_back(e.height);
+                correction.push_back(moved.height - e.height);
             }
-            from.push_back(at);
-            to.push_back(moved);
-            correction.push_back(e.high ? offsets.highHeight : offsets.lowHeight);
         }
-        std::vector<double> at(times.size());
-        std::vector<double> share(times.size());
-        std::vector<std::size_t> segment(times.size());
-        for (std::size_t i = 0; i < times.size(); ++i) {
-            const double t = static_cast<double>(times[i].time_since_epoch().count());
-            const auto after = std::upper_bound(to.begin(), to.end(), t);
-            if (after == to.begin() || after == to.end()) {
+        std::vector<EventWarp::Place> places;
+        std::vector<double> at;
+        places.reserve(times.size());
+        at.reserve(times.size());
+        for (const Instant t : times) {
+            const auto place = warp.placeOf(t);
+            if (!place) {
                 throw std::runtime_error("no high and low waters around the time");
             }
-            const std::size_t k = static_cast<std::size_t>(after - to.begin()) - 1;
-            share[i] = (t - to[k]) / (to[k + 1] - to[k]);
-            at[i] = from[k] + share[i] * (from[k + 1] - from[k]);
-            segment[i] = k;
+            places.push_back(*place);
+            at.push_back(
+                static_cast<double>(warp.referenceEvent(*place).time_since_epoch().count()) +
+                warp.secondsAfterEvent(*place));
         }
         std::vector<double> heights = referenceHeights(at);
         for (std::size_t i = 0; i < heights.size(); ++i) {
-            const std::size_t k = segment[i];
-            const double c = correction[k] + share[i] * (correction[k + 1] - correction[k]);
-            heights[i] = offsets.corrected(heights[i], c);
+            const std::size_t k = places[i].first;
+            // Two waters of one height have no range to go through: then
+            // the share of the time between them.
+            const double range = level[k + 1] - level[k];
+            const double share = range != 0 ? (heights[i] - level[k]) / range : places[i].share;
+            heights[i] += correction[k] + share * (correction[k + 1] - correction[k]);
         }
         return heights;
     }

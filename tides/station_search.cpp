@@ -4,9 +4,9 @@
 #include "text_fold.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -253,8 +253,6 @@ int typoCost(std::string_view a, std::string_view b, int limit) {
 
 StationSearch::StationSearch(std::span<const Station> stations) : stations_(stations) {
     keys_.reserve(stations.size());
-    std::unordered_map<std::string, std::size_t> typoKeyAt; // index in typoKeys_
-    typoKeyAt.reserve(4 * stations.size());
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         Keys k;
@@ -295,44 +293,8 @@ StationSearch::StationSearch(std::span<const Station> stations) : stations_(stat
         keys_.push_back(std::move(k));
         if (s.listed) {
             alike_[baseLabel(s)].push_back(&s);
-            const auto addTypoKey = [&](std::string text, bool name) {
-                if (text.size() < minTypoLength || text.size() > maxTypoLength) {
-                    return;
-                }
-                const auto [at, added] = typoKeyAt.try_emplace(text, typoKeys_.size());
-                if (added) {
-                    const LetterCounts counts = countLetters(text);
-                    typoKeys_.push_back({std::move(text), {}, counts, consonantsOf(counts)});
-                }
-                std::vector<TypoKey::Holder>& holders = typoKeys_[at->second].holders;
-                if (holders.empty() || holders.back().station != i) {
-                    holders.push_back({i, name});
-                }
-            };
-            for (std::string& form : typoForms(s.name)) {
-                addTypoKey(std::move(form), true);
-            }
-            for (const std::string_view place : {s.locality, s.region}) {
-                if (std::string text = compact(place); isAscii(text)) {
-                    addTypoKey(std::move(text), false);
-                }
-            }
         }
     }
-    // In order of length: where each length starts, then each key there.
-    typoStart_.assign(maxTypoLength + 2, 0);
-    for (const TypoKey& key : typoKeys_) {
-        ++typoStart_[key.text.size() + 1];
-    }
-    for (std::size_t length = 1; length < typoStart_.size(); ++length) {
-        typoStart_[length] += typoStart_[length - 1];
-    }
-    std::vector<std::size_t> next(typoStart_.begin(), typoStart_.end() - 1);
-    std::vector<TypoKey> byLength(typoKeys_.size());
-    for (TypoKey& key : typoKeys_) {
-        byLength[next[key.text.size()]++] = std::move(key);
-    }
-    typoKeys_ = std::move(byLength);
 }
 
 std::vector<StationMatch> StationSearch::find(std::string_view query, bool japaneseFirst) const {
@@ -478,6 +440,56 @@ std::uint32_t StationSearch::consonantsOf(const LetterCounts& counts) {
     return present & ~vowels;
 }
 
+// Made at the first query that looks for typos: most searches find what
+// they ask for by name, and a command that looks a station up once would
+// otherwise pay for keys it never reads.
+void StationSearch::makeTypoKeys() const {
+    std::unordered_map<std::string, std::size_t> typoKeyAt; // index in typoKeys_
+    typoKeyAt.reserve(4 * stations_.size());
+    for (std::size_t i = 0; i < stations_.size(); ++i) {
+        const Station& s = stations_[i];
+        if (!s.listed) {
+            continue;
+        }
+        const auto addTypoKey = [&](std::string text, bool name) {
+            if (text.size() < minTypoLength || text.size() > maxTypoLength) {
+                return;
+            }
+            const auto [at, added] = typoKeyAt.try_emplace(text, typoKeys_.size());
+            if (added) {
+                const LetterCounts counts = countLetters(text);
+                typoKeys_.push_back({std::move(text), {}, counts, consonantsOf(counts)});
+            }
+            std::vector<TypoKey::Holder>& holders = typoKeys_[at->second].holders;
+            if (holders.empty() || holders.back().station != i) {
+                holders.push_back({i, name});
+            }
+        };
+        for (std::string& form : typoForms(s.name)) {
+            addTypoKey(std::move(form), true);
+        }
+        for (const std::string_view place : {s.locality, s.region}) {
+            if (std::string text = compact(place); isAscii(text)) {
+                addTypoKey(std::move(text), false);
+            }
+        }
+    }
+    // In order of length: where each length starts, then each key there.
+    typoStart_.assign(maxTypoLength + 2, 0);
+    for (const TypoKey& key : typoKeys_) {
+        ++typoStart_[key.text.size() + 1];
+    }
+    for (std::size_t length = 1; length < typoStart_.size(); ++length) {
+        typoStart_[length] += typoStart_[length - 1];
+    }
+    std::vector<std::size_t> next(typoStart_.begin(), typoStart_.end() - 1);
+    std::vector<TypoKey> byLength(typoKeys_.size());
+    for (TypoKey& key : typoKeys_) {
+        byLength[next[key.text.size()]++] = std::move(key);
+    }
+    typoKeys_ = std::move(byLength);
+}
+
 void StationSearch::findTypos(std::string_view query, std::vector<StationMatch>& found) const {
     const int limit = typoLimit(query.size());
     if (limit == 0 || query.size() > maxTypoLength || !isAscii(query)) {
@@ -491,6 +503,7 @@ void StationSearch::findTypos(std::string_view query, std::vector<StationMatch>&
     for (const StationMatch& m : found) {
         taken[indexOf(*m.station)] = true;
     }
+    std::call_once(typoKeysMade_, [this] { makeTypoKeys(); });
     const LetterCounts queryCounts = countLetters(query);
     const std::uint32_t queryConsonants = consonantsOf(queryCounts);
     const std::size_t shortest = query.size() - std::min(query.size(), std::size_t(limit));

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -121,13 +122,16 @@ private:
     };
     std::size_t indexOf(const Station& station) const;
     void findTypos(std::string_view query, std::vector<StationMatch>& found) const;
+    void makeTypoKeys() const;
     std::span<const Station> stations_;
     std::vector<Keys> keys_; // parallel to stations_
     std::vector<Alternate> alternates_;
     // The typo keys by their length, so that a query reads only those of
     // about its own: those of length L from typoStart_[L] to typoStart_[L + 1].
-    std::vector<TypoKey> typoKeys_;
-    std::vector<std::size_t> typoStart_;
+    // Made once, by the first query that looks for typos.
+    mutable std::once_flag typoKeysMade_;
+    mutable std::vector<TypoKey> typoKeys_;
+    mutable std::vector<std::size_t> typoStart_;
     // The listed stations that show each label without a source.
     std::unordered_map<std::string, std::vector<const Station*>> alike_;
 };

@@ -122,8 +122,9 @@ public:
               NodalConvention convention = NodalConvention::Yearly, double smallestPair = 0);
 
     // Metres above the station's datum. A subordinate station follows its
-    // reference station's curve, with the time and height corrections of its
-    // high and low waters interpolated between them.
+    // reference station's curve, its time corrections interpolated between
+    // its high and low waters and its level carried from the reference's
+    // range between two waters onto their corrected heights.
     double heightAt(Instant t) const;
     // The heights at many instants, in any order: the astronomy of each day
     // and a subordinate station's reference tides are worked out once.

@@ -34,6 +34,7 @@
 #include "alert_settings.h"
 #include "alerts_dialog.h"
 #include "colors.h"
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "local_noon.h"
 #include "platform.h"
@@ -189,7 +190,7 @@ void TForm1::ListFavourites() {
     QMenu* menu = PMfav->menu();
     menu->clear();
     for (const TStationMatch& favourite :
-         FavouriteStations(Tide.Favourites.value_or(QStringList()))) {
+         FavouriteStations(Tide.Favourites.value_or(QStringList()), CurrentLanguage())) {
         const QString id = QString::fromUtf8(favourite.Station->id);
         QAction* item = menu->addAction(favourite.Label, this, [this, id] { PMfavClick(id); });
         item->setCheckable(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "command_options.h"
+#include "language.h"
 
 namespace {
 
@@ -45,13 +46,24 @@ struct TSmallCommand {
 };
 
 TEST(OptionReader, UndeclaredSharedOptionsAreUnknown) {
-    for (const char* option : {"--longitude=135", "--format=csv"}) {
-        const TSmallCommand command({QString::fromLatin1(option)});
-        ASSERT_TRUE(command.End) << option;
-        EXPECT_EQ(command.End->Action, TCommandAction::Fail);
-        EXPECT_TRUE(command.End->Text.startsWith(QStringLiteral("small: Unknown option")))
-            << command.End->Text.toStdString();
+    // The parser's own message, in Qt's catalogue of the language when it
+    // is installed: English words in English, the option named in both.
+    for (const TLanguage language : {TLanguage::English, TLanguage::Japanese}) {
+        UseLanguage(language);
+        for (const char* option : {"longitude", "format"}) {
+            const TSmallCommand command({QStringLiteral("--%1=x").arg(QLatin1StringView(option))});
+            ASSERT_TRUE(command.End) << option;
+            EXPECT_EQ(command.End->Action, TCommandAction::Fail);
+            const QString& line = command.End->Text;
+            EXPECT_TRUE(line.startsWith(language == TLanguage::English
+                                            ? QStringLiteral("small: Unknown option")
+                                            : QStringLiteral("small: ")))
+                << line.toStdString();
+            EXPECT_TRUE(line.contains(u'\'' + QLatin1StringView(option) + u'\''))
+                << line.toStdString();
+        }
     }
+    UseLanguage(TLanguage::Japanese);
 }
 
 TEST(OptionReader, StepsReadTheDeclaredOptions) {

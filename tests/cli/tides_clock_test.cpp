@@ -16,7 +16,7 @@ namespace {
 
 TRun RunTides(const QStringList& arguments) {
     return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
-                      QStringLiteral("America/New_York"));
+                      QStringLiteral("America/New_York"), TToolLanguage::Japanese);
 }
 
 // The lines of a CSV output after its header, checked to end in a newline.

@@ -20,10 +20,11 @@
 
 namespace {
 
-// Runs the tool with TZ set to `zone`, a zone far from the stations'.
+// Runs the tool with TZ set to `zone`, a zone far from the stations', in
+// Japanese, whose headings the text tables here are checked for.
 TRun RunTides(const QStringList& arguments,
               const QString& zone = QStringLiteral("America/New_York")) {
-    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone);
+    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone, TToolLanguage::Japanese);
 }
 
 QList<QByteArray> Lines(const QByteArray& text) {
@@ -285,6 +286,52 @@ TEST(TidesTool, ListsFindStationsByTextAndByDistance) {
     EXPECT_TRUE(nearLines[1].contains(",Kagoshima,"));
 }
 
+// A Japanese harbour is named in Japanese in the text output of a Japanese
+// system and in romaji in an English one; the others keep their one name,
+// and CSV keeps the romanised name in either.
+TEST(TidesTool, NamesHarboursInTheSystemsLanguage) {
+    const auto inLanguage = [](bool japanese, const QStringList& arguments) {
+        return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
+                          QStringLiteral("America/New_York"),
+                          japanese ? TToolLanguage::Japanese : TToolLanguage::English);
+    };
+    const struct {
+        QStringList Arguments;
+        const char* Japanese;
+        const char* English;
+    } cases[] = {
+        {{"--station", "jma/KG", "--date", "2026-03-01"},
+         "\\A鹿児島 \\(jma/KG\\), Kagoshima, JP\n",
+         "\\AKagoshima \\(jma/KG\\), Kagoshima, JP\n"},
+        {{"--station", "noaa/9414290", "--date", "2026-03-01"},
+         "\\ASan Francisco \\(Golden Gate\\) \\(noaa/9414290\\), CA, US\n",
+         "\\ASan Francisco \\(Golden Gate\\) \\(noaa/9414290\\), CA, US\n"},
+        {{"--list", "naze"},
+         "\njma/QJ +名瀬 Naze \\(Kagoshima, JP\\) ",
+         "\njma/QJ +Naze 名瀬 \\(Kagoshima, JP\\) "},
+        {{"--list", "tromsø"},
+         "\nkartverket/TOS +Tromsø \\(Troms, NO\\) ",
+         "\nkartverket/TOS +Tromsø \\(Troms, NO\\) "},
+        {{"--list", "naze", "--format", "csv"},
+         "\njma/QJ,Naze,Kagoshima,JP,",
+         "\njma/QJ,Naze,Kagoshima,JP,"},
+        // The candidates of an ambiguous name, on stderr.
+        {{"--station", "esashi", "--date", "2026-03-01"},
+         "\n  jma/ES  江差 Esashi \\(Hokkaido, JP\\)\n",
+         "\n  jma/ES  Esashi 江差 \\(Hokkaido, JP\\)\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool japanese : {true, false}) {
+            const TRun run = inLanguage(japanese, c.Arguments);
+            const QString shown = QString::fromUtf8(run.Status == 0 ? run.Out : run.Err);
+            EXPECT_TRUE(shown.contains(
+                QRegularExpression(QString::fromUtf8(japanese ? c.Japanese : c.English))))
+                << (japanese ? "ja " : "en ") << c.Arguments.join(u' ').toStdString() << ":\n"
+                << shown.toStdString();
+        }
+    }
+}
+
 // The search ranks an exact name first, reads kana and positions as they are
 // typed, and no two entries of a text list look alike.
 TEST(TidesTool, SearchesAsPeopleType) {
@@ -464,14 +511,15 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
               "date,weekday,moon_age,tide,high1_time,high1_cm,high2_time,high2_cm,"
               "high3_time,high3_cm,high4_time,high4_cm,low1_time,low1_cm,low2_time,"
               "low2_cm,low3_time,low3_cm,low4_time,low4_cm,range_cm,sunrise,sunset,moonrise,"
-              "moonset,moon_transit");
+              "moonset,moon_transit,morning_mazume_start,morning_mazume_end,"
+              "evening_mazume_start,evening_mazume_end");
     // The waters as the high and low water rows give them, in whole cm.
     const QList<QByteArray> waters =
         Lines(RunTides({"--station", kagoshima, "--date", "2026-01-01", "--format", "csv"}).Out);
     ASSERT_EQ(waters.size(), 5);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "2026-01-01,木,12.1,中潮,05:45,235,17:04,235,,,,,11:34,116,23:57,-10,,,,,"
-                        "245,07:17,17:25,14:55,04:47,22:26");
+                        "245,07:17,17:25,14:55,04:47,22:26,06:50,08:17,16:25,17:52");
     EXPECT_TRUE(waters[1].startsWith("2026-01-01T05:45+09:00,high,2.348"))
         << waters[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("2026-01-02,金,13.1,大潮,06:37,251,17:58,247,,,,,12:29,109,,,"))
@@ -484,7 +532,7 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
                                   "2026-02-22", "--format",       "csv"};
     const QList<QByteArray> day =
         Lines(RunTides(bruravik + QStringList{"--days"}).Out)[1].split(',');
-    ASSERT_EQ(day.size(), 26);
+    ASSERT_EQ(day.size(), 30);
     for (const bool high : {true, false}) {
         SCOPED_TRACE(high ? "high" : "low");
         std::vector<std::pair<double, QByteArray>> kind; // metres, HH:MM
@@ -527,13 +575,18 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
     EXPECT_EQ(first.value(QStringLiteral("sunset")).toString(), QStringLiteral("17:25"));
     EXPECT_EQ(first.value(QStringLiteral("moonrise")).toString(), QStringLiteral("14:55"));
     EXPECT_EQ(first.value(QStringLiteral("moon_transit")).toString(), QStringLiteral("22:26"));
+    EXPECT_EQ(first.value(QStringLiteral("morning_mazume_start")).toString(),
+              QStringLiteral("06:50"));
+    EXPECT_EQ(first.value(QStringLiteral("evening_mazume_end")).toString(),
+              QStringLiteral("17:52"));
 
     // A day on which the moon does not rise (it rose at 23:45 the day
     // before and rises at 00:49 the day after): an empty cell, null in JSON.
     const QList<QByteArray> noRise = Lines(
         RunTides({"--station", "jma/TK", "--date", "2026-12-02", "--days", "--format", "csv"}).Out);
     ASSERT_EQ(noRise.size(), 2);
-    EXPECT_TRUE(noRise[1].endsWith(",,12:22,06:09")) << noRise[1].toStdString();
+    EXPECT_TRUE(noRise[1].endsWith(",,12:22,06:09,06:05,07:33,15:28,16:56"))
+        << noRise[1].toStdString();
     const QByteArray firstRow = json.Out.mid(json.Out.indexOf("{\"date\""));
     qsizetype last = -1;
     for (const QByteArray& key : lines[0].split(',')) {
@@ -542,15 +595,29 @@ TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
         last = at;
     }
 
-    // Text: the table with the range and the sun at the end.
+    // Text: the table with the range, the sun, the moon and まずめ at the end.
     const TRun text = RunTides(days);
     ASSERT_EQ(text.Status, 0);
     const QList<QByteArray> table = Lines(text.Out);
-    EXPECT_TRUE(table[3].endsWith("潮差  日の出  日の入  月の出  月の入  南中"))
+    EXPECT_TRUE(
+        table[3].endsWith("潮差  日の出  日の入  月の出  月の入  南中   朝まずめ     夕まずめ"))
         << table[3].toStdString();
-    EXPECT_TRUE(table[4].endsWith("  245  07:17   17:25   14:55   04:47   22:26"))
+    EXPECT_TRUE(
+        table[4].endsWith("  245  07:17   17:25   14:55   04:47   22:26  06:50-08:17  16:25-17:52"))
         << table[4].toStdString();
     EXPECT_EQ(EndColumn(table[5], "142"), EndColumn(table[3], "潮差"));
+    // Polar day: no まずめ, empty cells and null.
+    const QStringList tromso = {"--station", "kartverket/TOS", "--date", "2026-06-21", "--days"};
+    EXPECT_TRUE(
+        Lines(RunTides(tromso + QStringList{"--format", "csv"}).Out)[1].endsWith(",18:33,,,,"));
+    const QJsonObject polar =
+        QJsonDocument::fromJson(RunTides(tromso + QStringList{"--format", "json"}).Out)
+            .object()
+            .value(QStringLiteral("rows"))
+            .toArray()[0]
+            .toObject();
+    EXPECT_TRUE(polar.value(QStringLiteral("morning_mazume_start")).isNull());
+    EXPECT_TRUE(polar.value(QStringLiteral("evening_mazume_end")).isNull());
 }
 
 } // namespace
@@ -1093,21 +1160,21 @@ TEST(TidesTool, TextTableUnitFromTheLocale) {
         {"en_US.UTF-8", {"--units", "cm"}, "潮高: cm above"},
     };
     for (const auto& c : cases) {
-        const TRun run =
-            RunProgram(QStringLiteral(TIDORA_TIDES_PATH),
-                       QStringList{"--station", sanFrancisco, "--date", "2026-06-15"} + c.Extra,
-                       QStringLiteral("UTC"), QString::fromLatin1(c.Locale));
+        const TRun run = RunProgram(
+            QStringLiteral(TIDORA_TIDES_PATH),
+            QStringList{"--station", sanFrancisco, "--date", "2026-06-15"} + c.Extra,
+            QStringLiteral("UTC"), TToolLanguage::Japanese, QString::fromLatin1(c.Locale));
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         EXPECT_TRUE(run.Out.contains(c.Heading)) << c.Locale << '\n' << run.Out.toStdString();
     }
     const TRun csv =
         RunProgram(QStringLiteral(TIDORA_TIDES_PATH),
                    {"--station", sanFrancisco, "--date", "2026-06-15", "--format", "csv"},
-                   QStringLiteral("UTC"), QStringLiteral("en_US.UTF-8"));
+                   QStringLiteral("UTC"), TToolLanguage::English, QStringLiteral("en_US.UTF-8"));
     EXPECT_TRUE(csv.Out.startsWith("time,kind,height_m\n"));
     const TRun near = RunProgram(QStringLiteral(TIDORA_TIDES_PATH),
                                  {"--near", "37.8,-122.5", "--format", "csv", "--units", "ft"},
-                                 QStringLiteral("UTC"));
+                                 QStringLiteral("UTC"), TToolLanguage::English);
     EXPECT_TRUE(
         near.Out.startsWith("id,name,region,country,latitude,longitude,datum,distance_mi\n"));
     const TRun bad = RunTides({"--station", sanFrancisco, "--units", "in"});

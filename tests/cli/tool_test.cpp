@@ -14,9 +14,10 @@
 
 namespace {
 
-// Runs the tool with TZ set to `zone`.
+// Runs the tool with TZ set to `zone`, in Japanese, whose tide names the
+// text tables show as they are.
 TRun RunTool(const QStringList& arguments, const QString& zone = QStringLiteral("UTC")) {
-    return RunProgram(QStringLiteral(TIDORA_TABLE_PATH), arguments, zone);
+    return RunProgram(QStringLiteral(TIDORA_TABLE_PATH), arguments, zone, TToolLanguage::Japanese);
 }
 
 // The table of a successful run; fails the test otherwise.

@@ -2,6 +2,9 @@
 // several days joined from the first one, and the predictor kept per station.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "harbour_day.h"
 #include "station_data.h"
 #include "tide_days.h"
@@ -116,6 +119,55 @@ TEST(HarbourDay, MazumeOfEveryDayOfASpanInTimeOrder) {
                 EXPECT_LT(all[i - 1].To, all[i].From);
             }
         }
+    }
+}
+
+// The まずめ a date shows: the date's own sun's in the station's zone; on a
+// clock far from it, that of the sun's day whose span starts on the date;
+// none in a light night or polar day, and none without a position.
+TEST(HarbourDay, MazumeOfADateStartsOnIt) {
+    const tides::Station& kagoshima = *tides::findStation("jma/KG");
+    const tides::Station& anchorage = *tides::findStation("noaa/9455920");
+    const QDate winter(2026, 1, 10), summer(2026, 6, 21);
+    const auto sunOf = [](const tides::Station& s, QDate d) {
+        return MazumeTimes(sky::sunDay(d.year(), d.month(), d.day(), s.latitude, s.longitude));
+    };
+    tides::Station nowhere = kagoshima;
+    nowhere.latitude = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* Name;
+        const tides::Station& Station;
+        TTidesClock Clock;
+        QDate Date;
+        std::optional<TMazumeTimes> Wanted;
+    } cases[] = {
+        {"own zone", kagoshima, TTidesClock(9 * 3600), winter, sunOf(kagoshima, winter)},
+        // On UTC-12 Kagoshima's morning of the 11th is read on the 10th.
+        {"far clock", kagoshima, TTidesClock(-12 * 3600), winter,
+         sunOf(kagoshima, winter.addDays(1))},
+        {"light night", anchorage, TTidesClock(-8 * 3600), summer, std::nullopt},
+        {"no position", nowhere, TTidesClock(9 * 3600), winter, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TDayMazume found = DayMazumeTimes(c.Station, c.Clock, c.Date);
+        ASSERT_EQ(found.Morning.has_value(), c.Wanted.has_value());
+        ASSERT_EQ(found.Evening.has_value(), c.Wanted.has_value());
+        if (!c.Wanted) {
+            continue;
+        }
+        EXPECT_EQ(found.Morning->From, c.Wanted->MorningFrom);
+        EXPECT_EQ(found.Morning->To, c.Wanted->MorningTo);
+        EXPECT_EQ(found.Evening->From, c.Wanted->EveningFrom);
+        EXPECT_EQ(c.Clock.Reading(found.Morning->From).Date, c.Date);
+        EXPECT_EQ(c.Clock.Reading(found.Evening->From).Date, c.Date);
+        // The row's texts are the same instants on the same clock.
+        const std::vector<TTideDayRow> rows =
+            TideDayRows(c.Station, c.Clock, c.Date, c.Date, {}, true);
+        EXPECT_EQ(rows[0].MorningMazumeFrom, c.Clock.Reading(found.Morning->From).TimeText());
+        EXPECT_EQ(rows[0].EveningMazumeTo, c.Clock.Reading(found.Evening->To).TimeText());
+        EXPECT_TRUE(TideDayRows(c.Station, c.Clock, c.Date, c.Date, {}, false)[0]
+                        .MorningMazumeFrom.empty());
     }
 }
 

@@ -1,6 +1,8 @@
 // High and low waters: every turning point of the curve, found to the
 // second and the millimetre, including double lows, and none lost or doubled
 // where one range ends and the next begins.
+#include "offsets.h"
+#include "station_data.h"
 #include "tides.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,55 @@ TEST(Extremes, SubordinateWithPlainOffsetsIsItsReferenceMoved) {
         for (std::size_t i = 0; i < times.size(); ++i) {
             EXPECT_NEAR(mine[i], theirs[i], 1e-6);
             EXPECT_NEAR(sub.heightAt(times[i]), mine[i], 1e-9);
+        }
+    }
+}
+
+// Between two waters a subordinate station's level goes through its
+// corrected range as its reference's goes through its own: where the
+// reference stands half-way between a high and a low water's heights, the
+// subordinate station, at the matching instant, stands half-way between
+// their corrected heights, whatever the shape of the rise or the fall.
+TEST(Extremes, SubordinateLevelGoesThroughItsRangeAsItsReferenceDoes) {
+    struct Case {
+        const char* subordinate;
+        const char* reference;
+    };
+    const Case cases[] = {
+        {"noaa/9450158", "noaa/9451600"}, // Elbow Bay: unequal metres added
+        {"noaa/8724557", "noaa/8724580"}, // Key West: unequal time offsets and ratios
+        {"noaa/8535001", "noaa/8534720"}, // Cedar Swamp Creek: the low water's ratio the larger
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subordinate);
+        const tides::Station* station = tides::findStation(c.subordinate);
+        ASSERT_NE(station, nullptr);
+        const tides::Offsets offsets =
+            tides::stationTable().source(tides::entryOf(*station)).offsets;
+        const tides::Predictor sub(*station);
+        const tides::Predictor ref(*tides::findStation(c.reference));
+        const auto waters = ref.extremes(at(jan2026), at(jan2026 + 3 * 86400));
+        ASSERT_GE(waters.size(), 10u);
+        for (std::size_t i = 0; i + 1 < waters.size(); ++i) {
+            const Extreme& a = waters[i];
+            const Extreme& b = waters[i + 1];
+            // The first second at which the reference has gone half-way.
+            const double mid = (a.height + b.height) / 2;
+            std::int64_t lo = a.time.time_since_epoch().count();
+            std::int64_t hi = b.time.time_since_epoch().count();
+            while (hi - lo > 1) {
+                const std::int64_t m = lo + (hi - lo) / 2;
+                ((ref.heightAt(at(m)) - mid > 0) == a.high ? lo : hi) = m;
+            }
+            const Extreme movedA = offsets.apply(a);
+            const Extreme movedB = offsets.apply(b);
+            const double share = static_cast<double>(hi - a.time.time_since_epoch().count()) /
+                                 static_cast<double>((b.time - a.time).count());
+            const auto when =
+                movedA.time +
+                std::chrono::seconds{
+                    std::llround(share * static_cast<double>((movedB.time - movedA.time).count()))};
+            EXPECT_NEAR(sub.heightAt(when), (movedA.height + movedB.height) / 2, 0.001);
         }
     }
 }

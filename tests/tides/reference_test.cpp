@@ -198,16 +198,21 @@ std::map<std::string, std::vector<NoaaWindow>> readXtide() {
 
 // NOAA's stations as XTide predicts them from the same constants: the
 // yearly nodal convention, Schureman's constituents and the standard
-// subordinate-station method. XTide finds its times to about 15 seconds and
-// prints the heights of high and low waters to the centimetre.
+// subordinate-station method, whose curve between two corrected waters is
+// the reference's level carried onto their range. XTide finds its times to
+// about 15 seconds and prints the heights of high and low waters to the
+// centimetre. Each station's hourly heights agree within 2.5 mm, and within
+// half a centimetre RMS.
 TEST(Reference, NoaaStationsAgreeWithXtide) {
     const auto stations = readXtide();
-    ASSERT_EQ(stations.size(), 4u);
+    ASSERT_EQ(stations.size(), 6u);
     for (const auto& [id, windows] : stations) {
         SCOPED_TRACE(id);
         const tides::Station* station = tides::findStation(id);
         ASSERT_NE(station, nullptr);
         const tides::Predictor predictor(*station);
+        double squares = 0;
+        std::size_t hours = 0;
         for (const NoaaWindow& w : windows) {
             SCOPED_TRACE(w.from);
             const auto mine = predictor.extremes(at(w.from), at(w.to));
@@ -225,8 +230,12 @@ TEST(Reference, NoaaStationsAgreeWithXtide) {
             ASSERT_EQ(heights.size(), w.heights.size());
             for (std::size_t i = 0; i < heights.size(); ++i) {
                 EXPECT_NEAR(heights[i], w.heights[i].second, 0.0025);
+                squares += std::pow(heights[i] - w.heights[i].second, 2);
             }
+            hours += heights.size();
         }
+        ASSERT_GT(hours, 0u);
+        EXPECT_LE(std::sqrt(squares / static_cast<double>(hours)), 0.005);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -29,7 +30,11 @@
 
 #include "TideWindow.h"
 #include "harbour_day.h"
+#include "month_table.h"
+#include "scoped_language.h"
+#include "station_data.h"
 #include "test_form.h"
+#include "tide_days.h"
 #include "tide_export.h"
 #include "tide_shown.h"
 #include "tidora_tides.h"
@@ -153,7 +158,7 @@ TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
                                        [](const TWaterMark& m) { return m.High; });
         ASSERT_NE(high, day.Marks.end());
         QStringList wanted = c.Texts;
-        wanted << QString::fromUtf8(station.name) << ClockText(day, high->Time)
+        wanted << QStringLiteral("鹿児島") << ClockText(day, high->Time)
                << QStringLiteral("航海には使えません") << QStringLiteral("Asia/Tokyo (UTC+09:00)");
         for (const QString& w : wanted) {
             EXPECT_TRUE(text.contains(w)) << w.toStdString() << " in\n" << text.toStdString();
@@ -297,6 +302,37 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
     }
 }
 #endif
+
+// The save dialog suggests a file named after the harbour as the language
+// knows it, and the date.
+TEST(TideExport, SuggestedFileNameNamesTheHarbourInTheLanguage) {
+    const struct {
+        TLanguage Language;
+        double Latitude, Longitude;
+        const char* Name;
+    } cases[] = {
+        {TLanguage::Japanese, 31.6, 130.6, "鹿児島_2026-03-20.png"},
+        {TLanguage::English, 31.6, 130.6, "Kagoshima_2026-03-20.png"},
+        {TLanguage::Japanese, 69.65, 18.96, "Tromsø_2026-03-20.png"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        Show(window, Harbour(c.Latitude, c.Longitude), QDate(2026, 3, 20), 1, false);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString suggested;
+        QTimer::singleShot(0, [&suggested] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QStringList files = dialog->selectedFiles();
+            suggested = files.isEmpty() ? QString() : QFileInfo(files.constFirst()).fileName();
+            dialog->reject();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(suggested, QString::fromUtf8(c.Name));
+    }
+}
 
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the
@@ -508,13 +544,86 @@ TEST(TideExport, CtrlCCopiesTheDaysShownAsTheDaysColumns) {
         EXPECT_EQ(header.first(), QStringLiteral("日付"));
         EXPECT_EQ(header.mid(4, 2),
                   (QStringList{QStringLiteral("満潮1 時刻"), QStringLiteral("満潮1 cm")}));
-        EXPECT_EQ(header.last(), QStringLiteral("南中"));
+        EXPECT_EQ(header.last(), QStringLiteral("夕まずめ終了"));
         const QStringList days = DaysCsv(c.Station, c.First, c.Last);
         ASSERT_EQ(lines.size(), days.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QStringList fields = lines[i].split('\t');
             EXPECT_EQ(fields.size(), header.size());
             EXPECT_EQ(fields, days[i].split(',')) << i;
+        }
+    }
+}
+
+// The start and end of 朝まずめ and 夕まずめ read the same minute in the
+// window's day line, the month table, tidora-tides --days, the copied days
+// and the printed page, and they are the chart's bands: on ordinary days, on
+// the days summer time begins and ends, and in the north's summer, where the
+// nights stay light (no まずめ) or the sun never sets.
+TEST(TideExport, MazumeReadsTheSameMinuteEverywhere) {
+    const struct {
+        const tides::Station& Station;
+        QDate Date;
+        bool Shown;
+    } cases[] = {
+        {Harbour(31.6, 130.6), {2026, 3, 20}, true},
+        {Harbour(37.806, -122.465), {2026, 3, 8}, true},
+        {Harbour(37.806, -122.465), {2026, 11, 1}, true},
+        {*tides::findStation("noaa/9455920"), {2026, 6, 1}, true},
+        {*tides::findStation("noaa/9455920"), {2026, 6, 21}, false},
+        {*tides::findStation("kartverket/TOS"), {2026, 6, 21}, false},
+    };
+    QTemporaryDir dir;
+    TTideWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString() + " " +
+                     IdOf(c.Station).toStdString());
+        Show(window, c.Station, c.Date, 1, false);
+        const THarbourDay& day = *DayShown(window);
+        // The chart's bands, read on the window's own clock.
+        QStringList wanted; // morning from, to, evening from, to
+        for (const TMazume& span : MazumeSpans(day.Sun)) {
+            wanted << ClockText(day, span.From) << ClockText(day, span.To);
+        }
+        ASSERT_EQ(wanted.size(), c.Shown ? 4 : 0);
+        const QString morning = c.Shown ? wanted[0] + QStringLiteral("–") + wanted[1] : QString();
+        const QString evening = c.Shown ? wanted[2] + QStringLiteral("–") + wanted[3] : QString();
+        const QString line = c.Shown
+                                 ? QStringLiteral("朝まずめ %1  夕まずめ %2").arg(morning, evening)
+                                 : QStringLiteral("まずめ なし");
+        const QStringList fields = c.Shown ? wanted : QStringList(4, QString());
+
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("TideMazume"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), line);
+
+        const QStringList command = DaysCsv(c.Station, c.Date, c.Date);
+        ASSERT_EQ(command.size(), 1);
+        EXPECT_EQ(command[0].split(',').mid(26), fields);
+
+        const QStringList copied = TideDaysText(c.Station, c.Date, c.Date).split('\n');
+        ASSERT_GE(copied.size(), 2);
+        EXPECT_EQ(copied[1].split('\t').mid(26), fields);
+
+        const TTidesClock clock(day.Zone);
+        const QDate first(c.Date.year(), c.Date.month(), 1);
+        const QDate last = first.addMonths(1).addDays(-1);
+        const std::vector<TTideRow> rows = ExtremeRows(c.Station, clock, first, last);
+        const std::vector<TMonthRow> month = MonthRows(
+            TideDayRows(c.Station, clock, first, last, rows, true), std::string(c.Station.country));
+        const TMonthRow& row = month[static_cast<std::size_t>(c.Date.day() - 1)];
+        EXPECT_EQ(row[TMonthTable::MorningMazumeColumn].Text,
+                  c.Shown ? morning : QStringLiteral("—"));
+        EXPECT_EQ(row[TMonthTable::EveningMazumeColumn].Text,
+                  c.Shown ? evening : QStringLiteral("—"));
+
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        ASSERT_EQ(SaveTidePage(path, window.PageShown()).Error(), QString());
+        const QString page = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        for (const QString& w : c.Shown ? QStringList{morning, evening} : QStringList{line}) {
+            EXPECT_TRUE(page.contains(w)) << w.toStdString() << " in\n" << page.toStdString();
         }
     }
 }

@@ -379,7 +379,7 @@ TEST(TideMonthTable, ColumnsFitAtTheDefaultSize) {
         auto* table = window.findChild<TMonthTable*>(QStringLiteral("TideMonthTable"));
         ASSERT_NE(table, nullptr);
         QHeaderView* header = table->horizontalHeader();
-        const int last = TMonthTable::MoonTransitColumn;
+        const int last = TMonthTable::ColumnCount - 1;
         EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
                   table->viewport()->width());
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);

@@ -22,7 +22,9 @@ STATIONS = [
     "noaa/8518750",  # The Battery, New York: reference station
     "noaa/9414290",  # San Francisco: mixed semidiurnal
     "noaa/9447110",  # Lockheed Shipyard: subordinate, the same offsets at high and low water
-    "noaa/8417527",  # Brunswick, Maine: subordinate, unequal offsets and ratios
+    "noaa/8417527",  # Brunswick, Maine: subordinate, unequal time offsets, equal ratios
+    "noaa/9450158",  # Elbow Bay, Alaska: subordinate, unequal metres added
+    "noaa/8724557",  # Key West, Florida: subordinate, unequal time offsets and ratios
 ]
 WINDOWS = [  # the nodal factors' largest swing is in December
     (dt.datetime(2026, 12, 1), dt.datetime(2026, 12, 4)),

@@ -7,11 +7,11 @@
 //   g++ -std=c++20 -I. xtide_tcd.cpp BUILD/tides/libtides.a \
 //       BUILD/ephemeris/libephemeris.a -ltcd -o xtide_tcd
 #include "tides/station_data.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -24,16 +24,18 @@ static const char* xtideFile = "/usr/share/xtide/harmonics-dwf-20191229-free.tcd
 
 // Tidora name (upper case, _KV removed) -> XTide name, where they differ.
 static const std::map<std::string, std::string> renames = {
-    {"LAM2", "LDA2"},      {"LAMBDA2", "LDA2"},     {"RHO", "RHO1"},       {"SGM", "SIG1"},
-    {"SIGMA1", "SIG1"},    {"THETA1", "THE1"},      {"EP2", "EPS2"},       {"ALPHA1", "ALP1"},
-    {"BETA1", "BET1"},     {"M(KS)2", ""},          {"M2KS2", "M2(KS)2"},  {"2MS8", "2(MS)8"},
-    {"2MN8", "2(MN)8"},    {"2MLNS6", "2MNLS6"},    {"2SNMK2", "2SN(MK)2"}, {"2KMSN2", "2KM(SN)2"},
-    {"3N2", "MKS2"},       {"R3", "SK3"},           {"OO2", "OQ2"},
+    {"LAM2", "LDA2"},   {"LAMBDA2", "LDA2"},  {"RHO", "RHO1"},        {"SGM", "SIG1"},
+    {"SIGMA1", "SIG1"}, {"THETA1", "THE1"},   {"EP2", "EPS2"},        {"ALPHA1", "ALP1"},
+    {"BETA1", "BET1"},  {"M(KS)2", ""},       {"M2KS2", "M2(KS)2"},   {"2MS8", "2(MS)8"},
+    {"2MN8", "2(MN)8"}, {"2MLNS6", "2MNLS6"}, {"2SNMK2", "2SN(MK)2"}, {"2KMSN2", "2KM(SN)2"},
+    {"3N2", "MKS2"},    {"R3", "SK3"},        {"OO2", "OQ2"},
 };
 
 static std::string upper(std::string s) {
-    if (s.size() > 3 && s.ends_with("_KV")) s.resize(s.size() - 3);
-    for (auto& c : s) c = (char)std::toupper((unsigned char)c);
+    if (s.size() > 3 && s.ends_with("_KV"))
+        s.resize(s.size() - 3);
+    for (auto& c : s)
+        c = (char)std::toupper((unsigned char)c);
     return s;
 }
 
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // XTide's constituent definitions.
-    if (!open_tide_db((char*)xtideFile)) return 1;
+    if (!open_tide_db((char*)xtideFile))
+        return 1;
     DB_HEADER_PUBLIC h = get_tide_db_header();
     unsigned nc = h.constituents;
     std::vector<std::string> names(nc);
@@ -78,7 +81,8 @@ int main(int argc, char** argv) {
     std::vector<std::size_t> wanted;
     std::set<std::size_t> seen;
     auto want = [&](std::size_t i) {
-        if (seen.insert(i).second) wanted.push_back(i);
+        if (seen.insert(i).second)
+            wanted.push_back(i);
     };
     for (int a = 2; a < argc; ++a) {
         bool all = std::strcmp(argv[a], "all") == 0;
@@ -86,11 +90,13 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (all || t.station(i).id == argv[a]) {
                 found = true;
-                if (t.station(i).subordinate) want(t.source(i).reference);
+                if (t.station(i).subordinate)
+                    want(t.source(i).reference);
             }
         }
         for (std::size_t i = 0; i < t.size(); ++i)
-            if (all || t.station(i).id == argv[a]) want(i);
+            if (all || t.station(i).id == argv[a])
+                want(i);
         if (!found) {
             std::fprintf(stderr, "mktcd: no station %s\n", argv[a]);
             return 1;
@@ -115,12 +121,12 @@ int main(int argc, char** argv) {
         r.header.latitude = s.latitude;
         r.header.longitude = s.longitude;
         r.header.tzfile = (short)find_or_add_tzfile((char*)":UTC", &db);
-        std::snprintf(r.header.name, sizeof r.header.name, "%s", s.id.c_str());
+        std::snprintf(r.header.name, sizeof r.header.name, "%.*s", (int)s.id.size(), s.id.data());
         std::snprintf(r.source, sizeof r.source, "tidora");
-        std::snprintf(r.station_id, sizeof r.station_id, "%s", s.id.c_str());
+        std::snprintf(r.station_id, sizeof r.station_id, "%.*s", (int)s.id.size(), s.id.data());
         r.country = 0;
         r.level_units = (unsigned char)meters;
-        r.datum = (short)find_or_add_datum((char*)s.datumName.c_str(), &db);
+        r.datum = (short)find_or_add_datum((char*)std::string(s.datumName).c_str(), &db);
         if (!s.subordinate) {
             r.header.record_type = REFERENCE_STATION;
             r.header.reference_station = -1;
@@ -154,7 +160,7 @@ int main(int argc, char** argv) {
             r.flood_begins = r.ebb_begins = NULLSLACKOFFSET;
         }
         if (!add_tide_record(&r, &db)) {
-            std::fprintf(stderr, "mktcd: could not add %s\n", s.id.c_str());
+            std::fprintf(stderr, "mktcd: could not add %.*s\n", (int)s.id.size(), s.id.data());
             return 1;
         }
         recordOf[i] = records++;

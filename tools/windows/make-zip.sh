@@ -3,8 +3,9 @@
 # Tidora.exe, tidora-tides.exe, tidora-table.exe, every DLL they load from the
 # Qt prefix, the libpng prefix and the MinGW runtime (found by following
 # their imports), Qt's Windows platform and style plugins, all stripped, the
-# bundled IPA fonts, and the files of packaging/windows/zip/ when that folder
-# exists.
+# bundled IPA fonts, Qt's Japanese catalogue (translations\qtbase_ja.qm, so
+# that Qt's dialogs speak Japanese; Debian's qt6-translations-l10n), and the
+# files of packaging/windows/zip/ when that folder exists.
 # Usage: make-zip.sh <Windows build folder> <Qt prefix> <deps prefix> <zip file>
 set -eu
 
@@ -32,6 +33,15 @@ done
 if [ -d "$build/fonts" ]; then
     cp -R "$build/fonts" "$folder/"
 fi
+# Qt's own texts in Japanese: the Windows Qt is built without them, the
+# programs look in a "translations" folder beside them.
+for catalogue in "$qt/translations/qtbase_ja.qm" /usr/share/qt6/translations/qtbase_ja.qm; do
+    if [ -f "$catalogue" ]; then
+        mkdir -p "$folder/translations"
+        cp "$catalogue" "$folder/translations/"
+        break
+    fi
+done
 
 # The DLLs a file imports that come with neither Windows nor the package yet.
 imports() {

@@ -133,6 +133,8 @@ QWidget* TTideWindow::BuildDayView() {
     Sun->setObjectName(QStringLiteral("TideSun"));
     Moon = new QLabel(this);
     Moon->setObjectName(QStringLiteral("TideMoon"));
+    Mazume = new QLabel(this);
+    Mazume->setObjectName(QStringLiteral("TideMazume"));
     Foot = new QLabel(this);
     Foot->setObjectName(QStringLiteral("TideFoot"));
     Foot->setTextFormat(Qt::RichText);
@@ -153,6 +155,7 @@ QWidget* TTideWindow::BuildDayView() {
     dayLayout->addLayout(bar);
     dayLayout->addWidget(Sun);
     dayLayout->addWidget(Moon);
+    dayLayout->addWidget(Mazume);
     dayLayout->addWidget(Foot);
     return dayView;
 }
@@ -259,7 +262,7 @@ void TTideWindow::SetStation(const QString& id) {
     }
     Shown = station;
     Predictor = std::make_unique<tides::Predictor>(*station);
-    setWindowTitle(QStringLiteral("潮位 — ") + QString::fromUtf8(station->name));
+    setWindowTitle(QStringLiteral("潮位 — ") + ShownName(*station, CurrentLanguage()));
     Chart->DatumName = DatumLabel(*station);
     Chart->DatumHint = DatumExplanation(*station);
     Foot->setText(FootText(*station).toHtmlEscaped() +
@@ -299,6 +302,7 @@ void TTideWindow::ShowMonth(bool shown) {
     Waters->setVisible(!shown);
     Sun->setVisible(!shown);
     Moon->setVisible(!shown);
+    Mazume->setVisible(!shown);
     FillMonth();
 }
 
@@ -340,6 +344,7 @@ void TTideWindow::Refresh() {
     const QString zone = ZoneText(day->Date, day->Zone);
     Sun->setText(zone.isEmpty() ? SunLine(*day) : SunLine(*day) + QStringLiteral("    ") + zone);
     Moon->setText(MoonLine(*Shown, *day));
+    Mazume->setText(MazumeLine(*Shown, *day));
     Day = std::move(day);
     Span = Days > 1
                ? std::make_unique<THarbourDay>(ComputeHarbourDays(*Shown, *Predictor, *Day, Days))
@@ -437,6 +442,7 @@ void TTideWindow::FitTexts() {
     Waters->setFont(sized(1, false));
     Sun->setFont(sized(1, false));
     Moon->setFont(sized(1, false));
+    Mazume->setFont(sized(1, false));
     Foot->setFont(sized(0.8, false));
     Heading->setMinimumWidth(QFontMetrics(Heading->font())
                                  .horizontalAdvance(QStringLiteral("2026年12月31日(水) 現地  月齢 "
@@ -505,7 +511,7 @@ void TTideWindow::OfferMatches(const QString& text) {
     if (!query.empty() && !tides::parseCoordinates(query)) {
         const auto found = tides::stationSearch().find(query, JapaneseLocale());
         for (std::size_t i = 0; i < std::min(found.size(), OfferedCount); ++i) {
-            auto* item = new QStandardItem(StationLabel(*found[i].station));
+            auto* item = new QStandardItem(StationLabel(*found[i].station, CurrentLanguage()));
             item->setData(Utf8(found[i].station->id), IdRole);
             model->appendRow(item);
         }
@@ -523,7 +529,7 @@ void TTideWindow::ShowMatches() {
         return;
     }
     const std::vector<TStationMatch> found =
-        FindStations(Search->text(), JapaneseLocale(), ShownHeightUnit());
+        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage(), ShownHeightUnit());
     if (found.empty()) {
         const QString note = QStringLiteral("「%1」に合う港はありません。")
                                  .arg(Elided(Search->text(), Note->fontMetrics()));
@@ -701,7 +707,7 @@ void TTideWindow::BuildFavourites() {
 
 void TTideWindow::SetFavourites(const QStringList& ids) {
     FavouriteIds.clear();
-    for (const TStationMatch& favourite : FavouriteStations(ids)) {
+    for (const TStationMatch& favourite : FavouriteStations(ids, CurrentLanguage())) {
         FavouriteIds << Utf8(favourite.Station->id);
     }
 }
@@ -716,7 +722,7 @@ void TTideWindow::ChangeFavourites(const QStringList& ids) {
 void TTideWindow::ShowFavourites() {
     QMenu* menu = FavouritesButton->menu();
     menu->clear();
-    for (const TStationMatch& favourite : FavouriteStations(FavouriteIds)) {
+    for (const TStationMatch& favourite : FavouriteStations(FavouriteIds, CurrentLanguage())) {
         const QString id = Utf8(favourite.Station->id);
         QAction* pick = menu->addAction(favourite.Label, this, [this, id] { Choose(id); });
         pick->setCheckable(true);

@@ -152,6 +152,7 @@ private:
     QLabel* Waters = nullptr;
     QLabel* Sun = nullptr;
     QLabel* Moon = nullptr;
+    QLabel* Mazume = nullptr;
     QLabel* Foot = nullptr;
     QList<QAction*> DateKeys;
     QStringList FavouriteIds;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "local_noon.h"
 #include "tide_days.h"
 #include "tide_panel.h"
@@ -139,7 +140,7 @@ QString FootText(const tides::Station& station) {
 
 QString FootNotice(const tides::Station& station) {
     const QString place = PlaceText(station);
-    return QString::fromUtf8(station.name) +
+    return ShownName(station, CurrentLanguage()) +
            (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')) +
            QStringLiteral("\n\n") + QString::fromUtf8(station.attribution) +
            QStringLiteral("\nライセンス: ") + LicenceText(station.licence) +
@@ -189,7 +190,26 @@ QString MoonLine(const tides::Station& station, const THarbourDay& day) {
         .arg(text(moon.Rise), text(moon.Set), text(moon.Transit));
 }
 
+QString MazumeLine(const tides::Station& station, const THarbourDay& day) {
+    const TTidesClock clock(day.Zone);
+    const TDayMazume mazume = DayMazumeTimes(station, clock, day.Date);
+    if (!mazume.Morning && !mazume.Evening) {
+        return QCoreApplication::translate("MazumeLine", "まずめ なし");
+    }
+    const auto span = [&clock](const std::optional<TMazumeSpan>& times, const QString& named,
+                               const QString& none) {
+        return times ? named.arg(QString::fromStdString(clock.Reading(times->From).TimeText()),
+                                 QString::fromStdString(clock.Reading(times->To).TimeText()))
+                     : none;
+    };
+    return span(mazume.Morning, QCoreApplication::translate("MazumeLine", "朝まずめ %1–%2"),
+                QCoreApplication::translate("MazumeLine", "朝まずめ なし")) +
+           QStringLiteral("  ") +
+           span(mazume.Evening, QCoreApplication::translate("MazumeLine", "夕まずめ %1–%2"),
+                QCoreApplication::translate("MazumeLine", "夕まずめ なし"));
+}
+
 QString WaterHint(const THarbourDay& day, const tides::Station& station) {
-    return QString::fromUtf8(station.name) + QLatin1Char('\n') + HighWaterLine(day) +
+    return ShownName(station, CurrentLanguage()) + QLatin1Char('\n') + HighWaterLine(day) +
            QLatin1Char('\n') + LowWaterLine(day);
 }

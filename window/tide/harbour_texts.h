@@ -66,6 +66,12 @@ QString SunLine(const THarbourDay& day);
 // Computed for the date alone.
 QString MoonLine(const tides::Station& station, const THarbourDay& day);
 
+// "朝まずめ 04:58–06:21  夕まずめ 16:12–17:20": the start and end of the
+// day's まずめ at the station on the day's date and clock, the times
+// tidora-tides --days gives; "まずめ なし" on a day without either (polar day
+// or night), and a kind the date does not have reads "朝まずめ なし".
+QString MazumeLine(const tides::Station& station, const THarbourDay& day);
+
 // The main window's hover hint for a date: the harbour's name and the two
 // water lines.
 QString WaterHint(const THarbourDay& day, const tides::Station& station);

@@ -1,6 +1,7 @@
 #include "month_table.h"
 #include "harbour_texts.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -53,6 +54,10 @@ QString TMonthTable::MoonText(const std::string& time) {
     return time.empty() ? QStringLiteral("—") : Utf8(time);
 }
 
+QString TMonthTable::MazumeText(const std::string& from, const std::string& to) {
+    return from.empty() ? QStringLiteral("—") : Utf8(from) + QStringLiteral("–") + Utf8(to);
+}
+
 TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("TideMonthTable"));
     setColumnCount(ColumnCount);
@@ -83,7 +88,9 @@ QStringList MonthHeader() {
             QStringLiteral("日の入"),
             QStringLiteral("月の出"),
             QStringLiteral("月の入"),
-            QStringLiteral("南中")};
+            QStringLiteral("南中"),
+            QCoreApplication::translate("MonthTable", "朝まずめ"),
+            QCoreApplication::translate("MonthTable", "夕まずめ")};
 }
 
 std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std::string& country) {
@@ -104,6 +111,8 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
             TMonthTable::MoonText(day.Moonrise),
             TMonthTable::MoonText(day.Moonset),
             TMonthTable::MoonText(day.MoonTransit),
+            TMonthTable::MazumeText(day.MorningMazumeFrom, day.MorningMazumeTo),
+            TMonthTable::MazumeText(day.EveningMazumeFrom, day.EveningMazumeTo),
         };
         const bool red = day.Date.dayOfWeek() == Qt::Sunday || !holiday.isEmpty();
         const bool blue = !red && day.Date.dayOfWeek() == Qt::Saturday;

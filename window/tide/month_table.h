@@ -2,9 +2,9 @@
 // the same days tidora-tides --days prints (harbour/tide_days.h), read on the
 // harbour's clock: date, weekday, tide name, moon age, the high and low
 // waters, the day's range, sunrise and sunset, and the moon's rise, set and
-// transit. Today's row is marked, 大潮 stands out, and Saturdays, Sundays and,
-// at a Japanese harbour, Japan's public holidays are coloured as calendars
-// colour them.
+// transit and the start and end of 朝まずめ and 夕まずめ. Today's row is marked, 大潮 stands out,
+// and Saturdays, Sundays and, at a Japanese harbour, Japan's public holidays are coloured as
+// calendars colour them.
 #pragma once
 
 #include <QColor>
@@ -46,6 +46,8 @@ public:
         MoonriseColumn,
         MoonsetColumn,
         MoonTransitColumn,
+        MorningMazumeColumn,
+        EveningMazumeColumn,
         ColumnCount
     };
 
@@ -69,6 +71,8 @@ public:
     static QString WatersText(const std::vector<const TTideRow*>& waters);
     // A moon time as its cell shows it: "—" on a day without the event.
     static QString MoonText(const std::string& time);
+    // "04:58–06:21": a まずめ as its cell shows it, "—" on a day without it.
+    static QString MazumeText(const std::string& from, const std::string& to);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "harbour_stations.h"
 #include "system_files.h"
 #include "tide_calendar.h"
 #include "tide_days.h"
@@ -28,7 +29,7 @@ constexpr double MarginMm = 12;
 
 QString PageTitle(const TTidePage& page) {
     const QDate date = page.Day->Date;
-    return QString::fromUtf8(page.Station->name) + QLatin1Char(' ') +
+    return ShownName(*page.Station, CurrentLanguage()) + QLatin1Char(' ') +
            (page.Month != nullptr ? date.toString(QStringLiteral("yyyy-MM"))
                                   : date.toString(Qt::ISODate));
 }
@@ -170,7 +171,11 @@ QString DaysHeader() {
     }
     header << QStringLiteral("潮位差 %1").arg(HeightUnitName(ShownHeightUnit()))
            << QStringLiteral("日の出") << QStringLiteral("日の入") << QStringLiteral("月の出")
-           << QStringLiteral("月の入") << QStringLiteral("南中");
+           << QStringLiteral("月の入") << QStringLiteral("南中")
+           << QCoreApplication::translate("TideExport", "朝まずめ開始")
+           << QCoreApplication::translate("TideExport", "朝まずめ終了")
+           << QCoreApplication::translate("TideExport", "夕まずめ開始")
+           << QCoreApplication::translate("TideExport", "夕まずめ終了");
     return header.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

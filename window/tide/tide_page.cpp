@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "month_table.h"
 #include "tide_chart.h"
@@ -169,13 +170,13 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
     const tides::Station& station = *page.Station;
     const QString place = PlaceText(station);
     const std::vector<TParagraph> head = {
-        {QString::fromUtf8(station.name) +
+        {ShownName(station, CurrentLanguage()) +
              (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')),
          PageFont(page.Family, 16, true)},
         {DatesLine(page), PageFont(page.Family, 12)},
         {ClockLine(*page.Day), PageFont(page.Family, 9)},
     };
-    // Under the graph of one day, its waters, sun and moon as the window
+    // Under the graph of one day, its waters, sun, moon and まずめ as the window
     // shows them; on a span of days the graph's labels are the only ones, as
     // a single day's lines would pass for all of them.
     std::vector<TParagraph> under;
@@ -183,7 +184,8 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
         under = {{HighWaterLine(*page.Day), PageFont(page.Family, 10)},
                  {LowWaterLine(*page.Day), PageFont(page.Family, 10)},
                  {SunLine(*page.Day), PageFont(page.Family, 10)},
-                 {MoonLine(station, *page.Day), PageFont(page.Family, 10)}};
+                 {MoonLine(station, *page.Day), PageFont(page.Family, 10)},
+                 {MazumeLine(station, *page.Day), PageFont(page.Family, 10)}};
     }
     const QColor grey(90, 90, 90);
     const std::vector<TParagraph> foot = {

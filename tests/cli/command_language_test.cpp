@@ -1,0 +1,265 @@
+// Both commands in English and in Japanese, as the system's UI languages
+// choose: the text tables, --help, warnings and error lines speak the
+// language, while CSV, JSON and calendars are the same bytes in both.
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "run_tool.h"
+#include "text_cells.h"
+
+namespace {
+
+const QString kTable = QStringLiteral(TIDORA_TABLE_PATH);
+const QString kTides = QStringLiteral(TIDORA_TIDES_PATH);
+
+TRun RunIn(const QString& program, const QStringList& arguments, TToolLanguage language) {
+    return RunProgram(program, arguments, QStringLiteral("UTC"), language);
+}
+
+// Kana, kanji and full-width forms: what an English reader cannot read.
+const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{9FFF}"
+                                                  "\\x{F900}-\\x{FAFF}\\x{FF00}-\\x{FFEF}]+"));
+
+// The Japanese an English text may hold: the tide names, each with its
+// gloss.
+QString WithoutGlossedTideNames(QString text) {
+    static const QRegularExpression glossed(
+        QStringLiteral("(大潮|中潮|小潮|長潮|若潮) \\((spring|middle|neap|long|young) tide\\)"));
+    return text.remove(glossed);
+}
+
+struct TTextCase {
+    const char* Name;
+    const QString* Program;
+    QStringList Arguments;
+    int Status;
+};
+
+// Text outputs of every kind: tables, help, a warning, error lines (the
+// candidates of an ambiguous station are harbours' names, checked with the
+// names' own work).
+const TTextCase kTextCases[] = {
+    {"day table", &kTable, {"--month", "2026-01", "--utc-offset", "+09:00"}, 0},
+    {"tide table", &kTides, {"--station", "jma/KG", "--month", "2026-01"}, 0},
+    {"hourly table", &kTides, {"--station", "jma/KG", "--date", "2026-01-03", "--hourly"}, 0},
+    {"days table", &kTides, {"--station", "jma/KG", "--month", "2026-01", "--days"}, 0},
+    {"fixed clock",
+     &kTides,
+     {"--station", "jma/KG", "--date", "2026-01-03", "--utc-offset", "+00:00"},
+     0},
+    {"foreign harbour", &kTides, {"--station", "noaa/9414290", "--date", "2026-01-03"}, 0},
+    {"current table", &kTides, {"--station", "noaa/ACT1616", "--date", "2026-06-01"}, 0},
+    {"warning", &kTides, {"--station", "jma/KG", "--date", "1650-01-01"}, 0},
+    {"table help", &kTable, {"--help"}, 0},
+    {"tides help", &kTides, {"--help"}, 0},
+    {"table error", &kTable, {"--date", "2026-13-01"}, 2},
+    {"table jobs error", &kTable, {"--jobs", "0"}, 2},
+    {"tides error", &kTides, {"--station", "jma/KG", "--hourly", "--days"}, 2},
+    {"unknown station", &kTides, {"--station", "nowhere-at-all"}, 2},
+    {"unknown option", &kTides, {"--tide"}, 2},
+};
+
+TEST(CommandLanguage, EnglishTextsHoldNoJapaneseButTheGlossedTideNames) {
+    for (const TTextCase& c : kTextCases) {
+        const TRun run = RunIn(*c.Program, c.Arguments, TToolLanguage::English);
+        EXPECT_EQ(run.Status, c.Status) << c.Name;
+        const QString text =
+            WithoutGlossedTideNames(QString::fromUtf8(run.Out) + QString::fromUtf8(run.Err));
+        const QRegularExpressionMatch japanese = kJapanese.match(text);
+        EXPECT_FALSE(japanese.hasMatch())
+            << c.Name << ": " << japanese.captured().toStdString() << " in\n"
+            << text.toStdString();
+    }
+}
+
+TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
+    struct TCase {
+        const char* Name;
+        const QString* Program;
+        QStringList Arguments;
+        TToolLanguage Language;
+        qsizetype Line; // the heading's
+        const char* Heading;
+        const char* FirstRow; // the first date's row begins so
+    };
+    const TCase cases[] = {
+        {"day table, ja",
+         &kTable,
+         {"--date", "2026-01-03", "--utc-offset", "+09:00"},
+         TToolLanguage::Japanese,
+         0,
+         "date         age  lunar day  tide  phase",
+         "2026-01-03  14.1         15  大潮    "},
+        {"day table, en",
+         &kTable,
+         {"--date", "2026-01-03", "--utc-offset", "+09:00"},
+         TToolLanguage::English,
+         0,
+         "date         age  lunar day  tide                phase",
+         "2026-01-03  14.1         15  大潮 (spring tide)  "},
+        {"tide table, ja",
+         &kTides,
+         {"--station", "jma/KG", "--date", "2026-01-03"},
+         TToolLanguage::Japanese,
+         3,
+         "日付        曜  月齢  潮名  満潮",
+         "2026-01-03  土  14.1  大潮  "},
+        {"tide table, en",
+         &kTides,
+         {"--station", "jma/KG", "--date", "2026-01-03"},
+         TToolLanguage::English,
+         3,
+         "date        day   age  tide                high",
+         "2026-01-03  Sat  14.1  大潮 (spring tide)  "},
+        {"days, en",
+         &kTides,
+         {"--station", "jma/KG", "--date", "2026-01-03", "--days"},
+         TToolLanguage::English,
+         3,
+         "date        day   age  tide                high",
+         "2026-01-03  Sat  14.1  大潮 (spring tide)  "},
+        {"hourly, en",
+         &kTides,
+         {"--station", "jma/KG", "--date", "2026-01-03", "--hourly"},
+         TToolLanguage::English,
+         3,
+         "date        day   age  tide                 0h  1h",
+         "2026-01-03  Sat  14.1  大潮 (spring tide)  "},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunIn(*c.Program, c.Arguments, c.Language);
+        ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err.toStdString();
+        const QList<QByteArray> lines = run.Out.split('\n');
+        ASSERT_GT(lines.size(), c.Line + 1) << c.Name;
+        EXPECT_TRUE(lines[c.Line].startsWith(c.Heading))
+            << c.Name << ": " << lines[c.Line].toStdString();
+        EXPECT_TRUE(lines[c.Line + 1].startsWith(c.FirstRow))
+            << c.Name << ": " << lines[c.Line + 1].toStdString();
+    }
+}
+
+TEST(CommandLanguage, StationListsNameJmasDatumInTheChosenLanguage) {
+    // The text list's datum column; CSV keeps the data's name (see below).
+    const struct {
+        TToolLanguage Language;
+        const char* Datum;
+    } cases[] = {
+        {TToolLanguage::Japanese, "  潮位表基準面"},
+        {TToolLanguage::English, "  JMA tide-table datum"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunIn(kTides, {"--list", "jma/KG"}, c.Language);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QList<QByteArray> lines = run.Out.split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines[0].endsWith("  datum")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("jma/KG  ") && lines[1].endsWith(c.Datum))
+            << lines[1].toStdString();
+    }
+}
+
+// Where a text begins on its line, in terminal cells.
+int StartColumn(const QByteArray& line, const QByteArray& needle) {
+    const qsizetype at = line.indexOf(needle);
+    EXPECT_GE(at, 0) << needle.toStdString() << " in " << line.toStdString();
+    return DisplayWidth(std::string_view(line.constData(), static_cast<std::size_t>(at)));
+}
+
+// The characters of a line that fill the terminal cells from `column` on,
+// `width` cells.
+QByteArray AtColumn(const QByteArray& line, int column, int width) {
+    const QString text = QString::fromUtf8(line);
+    QByteArray out;
+    int at = 0;
+    for (qsizetype i = 0; i < text.size() && at < column + width; ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        if (at >= column) {
+            out += character;
+        }
+        at += DisplayWidth(std::string_view(character.constData(), character.size()));
+        i += length - 1;
+    }
+    return out;
+}
+
+TEST(CommandLanguage, EnglishColumnsLineUpUnderTheirHeadings) {
+    // The longer English words and glossed tide names widen their columns;
+    // each cell stays under its heading. The CSV gives what the cells hold.
+    const QStringList month = {"--station", "jma/KG", "--month", "2026-01", "--days"};
+    const TRun days = RunIn(kTides, month, TToolLanguage::English);
+    const TRun csv = RunIn(kTides, month + QStringList{"--format", "csv"}, TToolLanguage::English);
+    ASSERT_EQ(days.Status, 0);
+    const QList<QByteArray> lines = days.Out.split('\n');
+    const QList<QByteArray> rows = csv.Out.split('\n');
+    const QByteArray& heading = lines[3];
+    const struct {
+        const char* Heading;
+        int CsvField;
+        int Width;
+        bool Right; // right-aligned: the cell ends where the heading does
+    } columns[] = {
+        {"age", 2, 4, true},       {"high", 4, 5, false},     {"range", 20, 5, true},
+        {"sunrise", 21, 5, false}, {"sunset", 22, 5, false},  {"moonrise", 23, 5, false},
+        {"moonset", 24, 5, false}, {"transit", 25, 5, false},
+    };
+    for (qsizetype i = 1; i <= 31; ++i) {
+        const QByteArray& line = lines[i + 3];
+        const QList<QByteArray> fields = rows[i].split(',');
+        for (const auto& c : columns) {
+            const int start = StartColumn(heading, c.Heading);
+            const int headingWidth = static_cast<int>(qstrlen(c.Heading));
+            const int column = c.Right ? start + headingWidth - c.Width : start;
+            EXPECT_EQ(AtColumn(line, column, c.Width).trimmed(), fields[c.CsvField])
+                << c.Heading << " in\n"
+                << heading.toStdString() << "\n"
+                << line.toStdString();
+        }
+    }
+
+    const TRun table =
+        RunIn(kTable, {"--month", "2026-01", "--utc-offset", "+09:00"}, TToolLanguage::English);
+    const TRun tableCsv =
+        RunIn(kTable, {"--month", "2026-01", "--utc-offset", "+09:00", "--format", "csv"},
+              TToolLanguage::English);
+    const QList<QByteArray> tableLines = table.Out.split('\n');
+    const QList<QByteArray> tableRows = tableCsv.Out.split('\n');
+    const int phaseEnd = StartColumn(tableLines[0], "phase") + 5;
+    for (qsizetype i = 1; i <= 31; ++i) {
+        EXPECT_EQ(AtColumn(tableLines[i], phaseEnd - 5, 5).trimmed(),
+                  tableRows[i].split(',').constLast())
+            << tableLines[i].toStdString();
+    }
+}
+
+TEST(CommandLanguage, DataFormsAreTheSameInEveryLanguage) {
+    const struct {
+        const QString* Program;
+        QStringList Arguments;
+    } cases[] = {
+        {&kTable, {"--month", "2026-01", "--utc-offset", "+09:00", "--format", "csv"}},
+        {&kTable, {"--month", "2026-01", "--utc-offset", "+09:00", "--format", "json"}},
+        {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--format", "csv"}},
+        {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--format", "json"}},
+        {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--days", "--format", "csv"}},
+        {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--days", "--format", "json"}},
+        {&kTides, {"--station", "jma/KG", "--date", "2026-01-03", "--hourly", "--format", "csv"}},
+        {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--days", "--format", "ics"}},
+        {&kTides, {"--list", "kagoshima", "--format", "csv"}},
+        {&kTides, {"--near", "31.6,130.6", "--format", "json"}},
+    };
+    for (const auto& c : cases) {
+        const TRun japanese = RunIn(*c.Program, c.Arguments, TToolLanguage::Japanese);
+        const TRun english = RunIn(*c.Program, c.Arguments, TToolLanguage::English);
+        const std::string command = c.Arguments.join(u' ').toStdString();
+        EXPECT_EQ(japanese.Status, 0) << command;
+        EXPECT_FALSE(japanese.Out.isEmpty()) << command;
+        EXPECT_EQ(english.Status, japanese.Status) << command;
+        EXPECT_EQ(english.Out, japanese.Out) << command;
+    }
+}
+
+} // namespace

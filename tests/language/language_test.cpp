@@ -1,0 +1,77 @@
+// Choosing the programs' language and installing the program's and Qt's
+// catalogues for it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "language.h"
+#include "test_main.h"
+
+namespace {
+
+TEST(Language, ChosenFromTheChoiceOrTheFirstUiLanguage) {
+    const struct {
+        TLanguageChoice Choice;
+        QStringList UiLanguages;
+        TLanguage Expected;
+    } cases[] = {
+        {TLanguageChoice::Auto, {"ja-JP", "en-US"}, TLanguage::Japanese},
+        {TLanguageChoice::Auto, {"ja"}, TLanguage::Japanese},
+        {TLanguageChoice::Auto, {"ja_JP"}, TLanguage::Japanese},
+        {TLanguageChoice::Auto, {"JA-jp"}, TLanguage::Japanese},
+        // Japanese second, after the language the user put first.
+        {TLanguageChoice::Auto, {"en-US", "ja-JP"}, TLanguage::English},
+        {TLanguageChoice::Auto, {"de-DE"}, TLanguage::English},
+        {TLanguageChoice::Auto, {"C"}, TLanguage::English},
+        {TLanguageChoice::Auto, {}, TLanguage::English},
+        // A language whose code only begins with the letters ja.
+        {TLanguageChoice::Auto, {"jam"}, TLanguage::English},
+        {TLanguageChoice::Japanese, {"en-US"}, TLanguage::Japanese},
+        {TLanguageChoice::Japanese, {}, TLanguage::Japanese},
+        {TLanguageChoice::English, {"ja-JP"}, TLanguage::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.UiLanguages.join(u',').toStdString());
+        EXPECT_EQ(ChosenLanguage(c.Choice, c.UiLanguages), c.Expected);
+    }
+}
+
+TEST(Language, SettingsKeysReadBackAndOthersAreRefused) {
+    for (const TLanguageChoice choice :
+         {TLanguageChoice::Auto, TLanguageChoice::Japanese, TLanguageChoice::English}) {
+        EXPECT_EQ(LanguageChoiceFromKey(LanguageChoiceKey(choice)), choice);
+    }
+    EXPECT_EQ(LanguageChoiceKey(TLanguageChoice::Auto), "auto");
+    EXPECT_EQ(LanguageChoiceKey(TLanguageChoice::Japanese), "ja");
+    EXPECT_EQ(LanguageChoiceKey(TLanguageChoice::English), "en");
+    EXPECT_EQ(LanguageChoiceFromKey(u" EN "), TLanguageChoice::English);
+    EXPECT_EQ(LanguageChoiceFromKey(u"Ja"), TLanguageChoice::Japanese);
+    for (const char16_t* other : {u"", u"fr", u"english", u"ja-JP", u"1"}) {
+        EXPECT_EQ(LanguageChoiceFromKey(other), std::nullopt);
+    }
+}
+
+TEST(Language, EnglishCatalogueIsCompiledIn) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/tidora_en.qm")));
+}
+
+TEST(Language, QtDialogsSpeakTheChosenLanguage) {
+    // Qt's own button text, from qtbase_ja.qm in Qt's translations folder.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_TRUE(UseLanguage(TLanguage::Japanese));
+    EXPECT_EQ(CurrentLanguage(), TLanguage::Japanese);
+    EXPECT_EQ(cancel(), QStringLiteral("キャンセル"));
+    ASSERT_TRUE(UseLanguage(TLanguage::English));
+    EXPECT_EQ(CurrentLanguage(), TLanguage::English);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    // Back again: the earlier translators are replaced, not stacked.
+    ASSERT_TRUE(UseLanguage(TLanguage::Japanese));
+    EXPECT_EQ(cancel(), QStringLiteral("キャンセル"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunAllTestsIn<QCoreApplication>(argc, argv);
+}

@@ -1,0 +1,672 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Attribution</name>
+    <message>
+        <source>気象庁 潮位表 2026 (https://www.data.jma.go.jp/kaiyou/db/tide/suisan/) の毎時潮位を調和解析して作成 / Source: Japan Meteorological Agency, tide tables 2026; harmonic constants derived from its hourly heights by Tidora (processed data).</source>
+        <translation>Source: Japan Meteorological Agency, tide tables 2026 (https://www.data.jma.go.jp/kaiyou/db/tide/suisan/); harmonic constants derived from its hourly heights by Tidora (processed data).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHelp</name>
+    <message>
+        <source>Only the date &lt;YYYY-MM-DD&gt;.</source>
+        <translation>Only the date &lt;YYYY-MM-DD&gt;.</translation>
+    </message>
+    <message>
+        <source>Every date of the month &lt;YYYY-MM&gt;.</source>
+        <translation>Every date of the month &lt;YYYY-MM&gt;.</translation>
+    </message>
+    <message>
+        <source>Every date of the year &lt;YYYY&gt;.</source>
+        <translation>Every date of the year &lt;YYYY&gt;.</translation>
+    </message>
+    <message>
+        <source>First date of a range (with --to).</source>
+        <translation>First date of a range (with --to).</translation>
+    </message>
+    <message>
+        <source>Last date of a range, inclusive.</source>
+        <translation>Last date of a range, inclusive.</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s offset as a longitude in degrees, east positive (135 for UTC+09:00), from -270 to 270.</source>
+        <translation>The clock&apos;s offset as a longitude in degrees, east positive (135 for UTC+09:00), from -270 to 270.</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00).</source>
+        <translation>The clock&apos;s offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00).</translation>
+    </message>
+    <message>
+        <source>Output: text (default), csv or json, in any letter case.</source>
+        <translation>Output: text (default), csv or json, in any letter case.</translation>
+    </message>
+    <message>
+        <source>Output: text (default), csv, json or ics (iCalendar, for calendar programs), in any letter case.</source>
+        <translation>Output: text (default), csv, json or ics (iCalendar, for calendar programs), in any letter case.</translation>
+    </message>
+    <message>
+        <source>Begin the output with the UTF-8 byte-order mark, for spreadsheets.</source>
+        <translation>Begin the output with the UTF-8 byte-order mark, for spreadsheets.</translation>
+    </message>
+    <message>
+        <source>Worker threads (default: one per processor); the output is the same for any number.</source>
+        <translation>Worker threads (default: one per processor); the output is the same for any number.</translation>
+    </message>
+    <message>
+        <source>Prints the moon&apos;s age, the lunar day, the tide name and the phase picture
+index of every date in a range, as the Tidora widget shows them.
+
+Dates: one of --date, --month, --year or --from with --to, from 0001-01-01
+to 9999-12-31; without any, the current month.
+Clock: --longitude or --utc-offset; without either, the local time zone&apos;s
+UTC offset at 12:00 of each date (offset seconds / 240 degrees), so summer
+time is followed.</source>
+        <translation>Prints the moon&apos;s age, the lunar day, the tide name and the phase picture
+index of every date in a range, as the Tidora widget shows them.
+
+Dates: one of --date, --month, --year or --from with --to, from 0001-01-01
+to 9999-12-31; without any, the current month.
+Clock: --longitude or --utc-offset; without either, the local time zone&apos;s
+UTC offset at 12:00 of each date (offset seconds / 240 degrees), so summer
+time is followed.</translation>
+    </message>
+    <message>
+        <source>The station: its id, or a name (romanised, local or its reading, in kana or romaji) that only one station has.</source>
+        <translation>The station: its id, or a name (romanised, local or its reading, in kana or romaji) that only one station has.</translation>
+    </message>
+    <message>
+        <source>Heights on the hour instead of high and low waters.</source>
+        <translation>Heights on the hour instead of high and low waters.</translation>
+    </message>
+    <message>
+        <source>One row per date: up to four high and four low waters (HH:MM, whole cm), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.</source>
+        <translation>One row per date: up to four high and four low waters (HH:MM, whole cm), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of the morning and evening mazume (the anglers&apos; hours about sunrise and sunset).</translation>
+    </message>
+    <message>
+        <source>List the 10 stations nearest to a point (35.3,139.6 or 35°18&apos;N 139°36&apos;E), with their distances.</source>
+        <translation>List the 10 stations nearest to a point (35.3,139.6 or 35°18&apos;N 139°36&apos;E), with their distances.</translation>
+    </message>
+    <message>
+        <source>Harmonic analysis of a record of heights (CSV with the header time,height_m, as --hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for standard input): prints the constants.</source>
+        <translation>Harmonic analysis of a record of heights (CSV with the header time,height_m, as --hourly --format csv writes it; any spacing, gaps allowed; a file or a pipe, - for standard input): prints the constants.</translation>
+    </message>
+    <message>
+        <source>Predict from a constants file that --analyse wrote, instead of a --station.</source>
+        <translation>Predict from a constants file that --analyse wrote, instead of a --station.</translation>
+    </message>
+    <message>
+        <source>Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).</source>
+        <translation>Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).</translation>
+    </message>
+    <message>
+        <source>Prints the high and low waters (or the heights on the hour) at a tide station
+for every date in a range, predicted from the station&apos;s harmonic constants.
+Not for navigation.
+
+Dates: one of --date, --month, --year or --from with --to, at most 10 years
+(the range ends before the tenth anniversary of its first date); without any,
+the current month. Dates before 1700 or after 2300 are predicted with a
+warning on stderr: the constants describe the harbour as it was measured.
+Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets a
+fixed one. Times are rounded to the nearest minute of that clock.
+Heights: above the station&apos;s chart datum, or above mean sea level where the
+data has none; in the text table in the unit of the locale&apos;s measurement
+system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON
+in metres (cm with --days) and km; --units sets the unit of every form.
+Currents: at a tidal current station (lists mark them) the slack waters and
+the strongest flood and ebb, or with --hourly the speeds, in knots, flood
+positive and ebb negative, with the bearing the stream runs towards; --days
+gives a row per date of its slacks and its strongest floods and ebbs.
+Calendar: with --format ics an iCalendar file for calendar programs, one
+event per high and low water at the minute the tables show, in UTC; the same
+event has the same UID in every export, so importing again updates it.</source>
+        <translation>Prints the high and low waters (or the heights on the hour) at a tide station
+for every date in a range, predicted from the station&apos;s harmonic constants.
+Not for navigation.
+
+Dates: one of --date, --month, --year or --from with --to, at most 10 years
+(the range ends before the tenth anniversary of its first date); without any,
+the current month. Dates before 1700 or after 2300 are predicted with a
+warning on stderr: the constants describe the harbour as it was measured.
+Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets a
+fixed one. Times are rounded to the nearest minute of that clock.
+Heights: above the station&apos;s chart datum, or above mean sea level where the
+data has none; in the text table in the unit of the locale&apos;s measurement
+system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON
+in metres (cm with --days) and km; --units sets the unit of every form.
+Currents: at a tidal current station (lists mark them) the slack waters and
+the strongest flood and ebb, or with --hourly the speeds, in knots, flood
+positive and ebb negative, with the bearing the stream runs towards; --days
+gives a row per date of its slacks and its strongest floods and ebbs.
+Calendar: with --format ics an iCalendar file for calendar programs, one
+event per high and low water at the minute the tables show, in UTC; the same
+event has the same UID in every export, so importing again updates it.</translation>
+    </message>
+    <message>
+        <source>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first, then those a few typos from it (every station without TEXT).</source>
+        <translation>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first, then those a few typos from it (every station without TEXT).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source>a date YYYY-MM-DD from 0001-01-01 to 9999-12-31</source>
+        <translation>a date YYYY-MM-DD from 0001-01-01 to 9999-12-31</translation>
+    </message>
+    <message>
+        <source>a month YYYY-MM from 0001-01 to 9999-12</source>
+        <translation>a month YYYY-MM from 0001-01 to 9999-12</translation>
+    </message>
+    <message>
+        <source>a year YYYY from 0001 to 9999</source>
+        <translation>a year YYYY from 0001 to 9999</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>--%1 %2 conflicts with --%1 %3</source>
+        <translation>--%1 %2 conflicts with --%1 %3</translation>
+    </message>
+    <message>
+        <source>invalid --%1 %2 (expected %3)</source>
+        <translation>invalid --%1 %2 (expected %3)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 conflicts with --%3 %4</source>
+        <translation>--%1 %2 conflicts with --%3 %4</translation>
+    </message>
+    <message>
+        <source>--from %1 needs --to</source>
+        <translation>--from %1 needs --to</translation>
+    </message>
+    <message>
+        <source>--to %1 needs --from</source>
+        <translation>--to %1 needs --from</translation>
+    </message>
+    <message>
+        <source>--to %1 is before --from %2</source>
+        <translation>--to %1 is before --from %2</translation>
+    </message>
+    <message>
+        <source>--utc-offset %1 conflicts with --longitude %2</source>
+        <translation>--utc-offset %1 conflicts with --longitude %2</translation>
+    </message>
+    <message>
+        <source>a finite number of degrees from -270 to 270</source>
+        <translation>a finite number of degrees from -270 to 270</translation>
+    </message>
+    <message>
+        <source>+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one or two digits</source>
+        <translation>+HH:MM or -HH:MM from -18:00 to +18:00, the hours in one or two digits</translation>
+    </message>
+    <message>
+        <source>--bom conflicts with --format ics</source>
+        <translation>--bom conflicts with --format ics</translation>
+    </message>
+    <message>
+        <source>unknown --format %1 (expected %2)</source>
+        <translation>unknown --format %1 (expected %2)</translation>
+    </message>
+    <message>
+        <source>text, csv, json or ics</source>
+        <translation>text, csv, json or ics</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv or json</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentTable</name>
+    <message>
+        <source>流速 (tidal current): knots and m/s, flood + towards %1, ebb − towards %2</source>
+        <translation>Currents: knots and m/s, flood + towards %1, ebb − towards %2</translation>
+    </message>
+    <message>
+        <source>Predicted astronomical tidal current; not for navigation.</source>
+        <translation>Predicted astronomical tidal current; not for navigation.</translation>
+    </message>
+</context>
+<context>
+    <name>DatumName</name>
+    <message>
+        <source>潮位表基準面</source>
+        <translation>JMA tide-table datum</translation>
+    </message>
+</context>
+<context>
+    <name>DayTable</name>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>age</source>
+        <translation>age</translation>
+    </message>
+    <message>
+        <source>lunar day</source>
+        <translation>lunar day</translation>
+    </message>
+    <message>
+        <source>tide</source>
+        <translation>tide</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>phase</translation>
+    </message>
+</context>
+<context>
+    <name>MoonLine</name>
+    <message>
+        <source>南中なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>南中 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月は終日出ている (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月は終日沈んでいる (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>通知…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地図で選ぶ(&amp;G)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地図の上で港を選びます (Ctrl+G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地図</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地図で港を選ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAlertsDialog</name>
+    <message>
+        <source>通知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1分前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の港</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>お気に入りの各港</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべて解除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>予測値による通知です。航海には使えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMapView</name>
+    <message>
+        <source>地図で港を選ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホイールで拡大・縮小、ドラッグで移動、点をクリックでその港を選びます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地図: Natural Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTideWindow</name>
+    <message>
+        <source>高さ %1・距離 %2</source>
+        <translation>Heights %1, distances %2</translation>
+    </message>
+</context>
+<context>
+    <name>TideCalendar</name>
+    <message>
+        <source>満潮 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>干潮 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日の出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日の入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月の出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月の入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>朝まずめ開始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>朝まずめ終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>夕まずめ開始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>夕まずめ終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TideExport</name>
+    <message>
+        <source>名前の末尾を .png (画像)、.pdf か .ics (カレンダー) にしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像、PDF かカレンダーに保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TideName</name>
+    <message>
+        <source>大潮</source>
+        <translation>大潮 (spring tide)</translation>
+    </message>
+    <message>
+        <source>中潮</source>
+        <translation>中潮 (middle tide)</translation>
+    </message>
+    <message>
+        <source>小潮</source>
+        <translation>小潮 (neap tide)</translation>
+    </message>
+    <message>
+        <source>長潮</source>
+        <translation>長潮 (long tide)</translation>
+    </message>
+    <message>
+        <source>若潮</source>
+        <translation>若潮 (young tide)</translation>
+    </message>
+</context>
+<context>
+    <name>TideTable</name>
+    <message>
+        <source>朝まずめ</source>
+        <translation>morning mazume</translation>
+    </message>
+    <message>
+        <source>夕まずめ</source>
+        <translation>evening mazume</translation>
+    </message>
+    <message>
+        <source>潮高: %3 above %1 (%2 m below mean sea level)</source>
+        <translation>Heights: %3 above %1 (%2 m below mean sea level)</translation>
+    </message>
+    <message>
+        <source>潮高: %2 above %1</source>
+        <translation>Heights: %2 above %1</translation>
+    </message>
+    <message>
+        <source>時刻: %1</source>
+        <translation>Times: %1</translation>
+    </message>
+    <message>
+        <source>%1時</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>曜</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>月齢</source>
+        <translation>age</translation>
+    </message>
+    <message>
+        <source>潮名</source>
+        <translation>tide</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>満潮</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>干潮</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>潮差</source>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>日の出</source>
+        <translation>sunrise</translation>
+    </message>
+    <message>
+        <source>日の入</source>
+        <translation>sunset</translation>
+    </message>
+    <message>
+        <source>月の出</source>
+        <translation>moonrise</translation>
+    </message>
+    <message>
+        <source>月の入</source>
+        <translation>moonset</translation>
+    </message>
+    <message>
+        <source>南中</source>
+        <translation>transit</translation>
+    </message>
+    <message>
+        <source>Predicted astronomical tide; not for navigation.</source>
+        <translation>Predicted astronomical tide; not for navigation.</translation>
+    </message>
+</context>
+<context>
+    <name>TidoraTable</name>
+    <message>
+        <source>cannot write the help</source>
+        <translation>cannot write the help</translation>
+    </message>
+    <message>
+        <source>cannot write the table</source>
+        <translation>cannot write the table</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to %1</source>
+        <translation>a whole number from 1 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>TidoraTides</name>
+    <message>
+        <source>unknown --station %1 (no station has that id or name; try --list)</source>
+        <translation>unknown --station %1 (no station has that id or name; try --list)</translation>
+    </message>
+    <message>
+        <source>ambiguous --station %1: %2 stations match; give one id:</source>
+        <translation>ambiguous --station %1: %2 stations match; give one id:</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 MB read, %4 heights (%5%)</source>
+        <translation>%1: %2 of %3 MB read, %4 heights (%5%)</translation>
+    </message>
+    <message>
+        <source>%1: %2 MB read, %3 heights</source>
+        <translation>%1: %2 MB read, %3 heights</translation>
+    </message>
+    <message>
+        <source>%1: nothing to read (no program writes to the pipe)</source>
+        <translation>%1: nothing to read (no program writes to the pipe)</translation>
+    </message>
+    <message>
+        <source>%1: too many heights for the memory available</source>
+        <translation>%1: too many heights for the memory available</translation>
+    </message>
+    <message>
+        <source>no --station given (or --constants, --list, --near or --analyse)</source>
+        <translation>no --station given (or --constants, --list, --near or --analyse)</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2</source>
+        <translation>%1 conflicts with %2</translation>
+    </message>
+    <message>
+        <source>%1 conflicts with %2 (it applies to --station and --constants only)</source>
+        <translation>%1 conflicts with %2 (it applies to --station and --constants only)</translation>
+    </message>
+    <message>
+        <source>--days conflicts with --hourly</source>
+        <translation>--days conflicts with --hourly</translation>
+    </message>
+    <message>
+        <source>--format ics conflicts with %1 (a calendar holds predictions only)</source>
+        <translation>--format ics conflicts with %1 (a calendar holds predictions only)</translation>
+    </message>
+    <message>
+        <source>--hourly conflicts with --format ics (a calendar holds the high and low waters, not the heights on the hour)</source>
+        <translation>--hourly conflicts with --format ics (a calendar holds the high and low waters, not the heights on the hour)</translation>
+    </message>
+    <message>
+        <source>LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180</source>
+        <translation>LAT,LON in degrees, latitude -90 to 90, longitude -180 to 180</translation>
+    </message>
+    <message>
+        <source>the range %1 to %2 is longer than %3 years; ask for at most %3 at once</source>
+        <translation>the range %1 to %2 is longer than %3 years; ask for at most %3 at once</translation>
+    </message>
+    <message>
+        <source>--station %1 has no harmonic constants; nothing can be predicted there</source>
+        <translation>--station %1 has no harmonic constants; nothing can be predicted there</translation>
+    </message>
+    <message>
+        <source>the time zone %1 of the station is unknown here; give --utc-offset</source>
+        <translation>the time zone %1 of the station is unknown here; give --utc-offset</translation>
+    </message>
+    <message>
+        <source>predictions outside %1–%2 are the tide of today&apos;s harmonic constants, not that of then</source>
+        <translation>predictions outside %1–%2 are the tide of today&apos;s harmonic constants, not that of then</translation>
+    </message>
+    <message>
+        <source>cannot write the help</source>
+        <translation>cannot write the help</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>ambiguous --station %1: %2 current stations have that name; give one id:</source>
+        <translation>ambiguous --station %1: %2 current stations have that name; give one id:</translation>
+    </message>
+    <message>
+        <source>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</source>
+        <translation>--format ics conflicts with --station %1, a tidal current station (a calendar holds high and low waters only)</translation>
+    </message>
+    <message>
+        <source>unknown --station %1 (no station has that id or name); did you mean:</source>
+        <translation>unknown --station %1 (no station has that id or name); did you mean:</translation>
+    </message>
+    <message>
+        <source>no station matches --list %1</source>
+        <translation>no station matches --list %1</translation>
+    </message>
+</context>
+<context>
+    <name>Weekday</name>
+    <message>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+</context>
+</TS>
