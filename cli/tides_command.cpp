@@ -43,7 +43,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"days", nullptr,
      QT_TRANSLATE_NOOP(
          "CommandHelp",
-         "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
+         "One row per date: up to four high and four low waters (HH:MM, whole cm unless --units), "
+         "the day's "
          "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
          "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
          "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.")},

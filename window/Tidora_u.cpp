@@ -36,6 +36,8 @@
 #include "colors.h"
 #include "harbour_stations.h"
 #include "harbour_texts.h"
+#include "language_menu.h"
+#include "language_settings.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
@@ -72,6 +74,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     FileUsable = SettingsUsable(IniPath, file);
     StartSettings = ReadSettings(file);
     Tide = ReadTideSettings(file);
+    LanguageChoice = ReadLanguageChoice(file);
     // A tide window that will open at start has its harbour read while the
     // widget is being built.
     if (Tide.Open && !Tide.Station.isEmpty()) {
@@ -264,6 +267,7 @@ void TForm1::SaveSettings() {
                                               .OnStayTop = Layering.FrontMark,
                                               .OnStayBottom = Layering.BackMark});
     AddTideSettings(batch, TideSettings());
+    AddLanguageChoice(batch, LanguageChoice);
     TIniFile(IniPath).UpdateFile(batch);
 }
 
@@ -421,6 +425,8 @@ void TForm1::ShowTideWindow(bool takeFocus) {
         ConnectTideWindow();
         ShowFavouritesItem();
         AddAlertsAction(*TideWindow, *Alerts);
+        AddLanguageMenu(*TideWindow, LanguageChoice,
+                        [this](TLanguageChoice choice) { LanguageChoice = choice; });
     }
     // Not taking the focus also spares the window system passing it back and
     // forth between the two new windows, each pass repainting them.

@@ -112,8 +112,11 @@ TOutcome<> PrintTidePage(QPrinter& printer, const TTidePage& page) {
     }
     return TOutcome<>::Fail(
         printer.outputFileName().isEmpty()
-            ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
-            : QStringLiteral("「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
+            ? QCoreApplication::translate("TideExport", "プリンター「%1」に送れませんでした。")
+                  .arg(printer.printerName())
+            : QCoreApplication::translate(
+                  "TideExport",
+                  "「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }
 
@@ -137,7 +140,8 @@ TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
         const bool drawn =
             suffix == QStringLiteral("png") ? WritePng(buffer, page) : WritePdf(buffer, page);
         if (!drawn) {
-            return TOutcome<>::Fail(QStringLiteral("ページを描けませんでした。"));
+            return TOutcome<>::Fail(
+                QCoreApplication::translate("TideExport", "ページを描けませんでした。"));
         }
     }
     QSaveFile file(path);
@@ -160,18 +164,25 @@ TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
 namespace {
 
 QString DaysHeader() {
-    QStringList header = {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("月齢"),
-                          QStringLiteral("潮名")};
-    for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
+    QStringList header = {QCoreApplication::translate("TideExport", "日付"),
+                          QCoreApplication::translate("TideExport", "曜"),
+                          QCoreApplication::translate("TideExport", "月齢"),
+                          QCoreApplication::translate("TideExport", "潮名")};
+    for (const QString& kind : {QCoreApplication::translate("TideExport", "満潮"),
+                                QCoreApplication::translate("TideExport", "干潮")}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
-            header << QStringLiteral("%1%2 時刻").arg(kind).arg(i)
+            header << QCoreApplication::translate("TideExport", "%1%2 時刻").arg(kind).arg(i)
                    << QStringLiteral("%1%2 %3").arg(kind).arg(i).arg(
                           HeightUnitName(ShownHeightUnit()));
         }
     }
-    header << QStringLiteral("潮位差 %1").arg(HeightUnitName(ShownHeightUnit()))
-           << QStringLiteral("日の出") << QStringLiteral("日の入") << QStringLiteral("月の出")
-           << QStringLiteral("月の入") << QStringLiteral("南中")
+    header << QCoreApplication::translate("TideExport", "潮位差 %1")
+                  .arg(HeightUnitName(ShownHeightUnit()))
+           << QCoreApplication::translate("TideExport", "日の出")
+           << QCoreApplication::translate("TideExport", "日の入")
+           << QCoreApplication::translate("TideExport", "月の出")
+           << QCoreApplication::translate("TideExport", "月の入")
+           << QCoreApplication::translate("TideExport", "南中")
            << QCoreApplication::translate("TideExport", "朝まずめ開始")
            << QCoreApplication::translate("TideExport", "朝まずめ終了")
            << QCoreApplication::translate("TideExport", "夕まずめ開始")
@@ -228,7 +239,8 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     }
     const TOutcome<> printed = PrintTidePage(printer, page);
     if (!printed) {
-        QMessageBox::warning(parent, QStringLiteral("印刷できません"), printed.Error());
+        QMessageBox::warning(parent, QCoreApplication::translate("TideExport", "印刷できません"),
+                             printed.Error());
     }
 }
 
@@ -263,7 +275,7 @@ QString TideSaveStartFolder() {
 // The file dialog adds the suffix of the chosen type to a name typed
 // without one, before it asks whether to replace a file of that name.
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
-    const QString png = QStringLiteral("PNG 画像 (*.png)");
+    const QString png = QCoreApplication::translate("TideExport", "PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
     const QString ics = QCoreApplication::translate("TideExport", "iCalendar (*.ics)");
     QFileDialog dialog(parent,
@@ -285,9 +297,10 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString path = dialog.selectedFiles().constFirst();
     const TOutcome<> saved = SaveTidePage(path, page);
     if (!saved) {
-        QMessageBox::warning(parent, QStringLiteral("保存できません"),
-                             QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), saved.Error()));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("TideExport", "保存できません"),
+            QCoreApplication::translate("TideExport", "「%1」に保存できませんでした。\n%2")
+                .arg(QDir::toNativeSeparators(path), saved.Error()));
         return;
     }
     SetLastTideSaveFolder(QFileInfo(path).absolutePath());
