@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "ephemeris.h"
@@ -235,14 +236,17 @@ std::string DayRange(const TTideDayRow& day, THeightUnit unit) {
     if (unit == THeightUnit::Cm || day.Range.empty()) {
         return day.Range;
     }
-    double highest = day.Highs.front()->Height, lowest = day.Lows.front()->Height;
+    // From the waters as shown, as the range in cm is, so that it is the
+    // difference a reader of the row works out.
+    double highest = std::numeric_limits<double>::lowest();
+    double lowest = std::numeric_limits<double>::max();
     for (const TTideRow* h : day.Highs) {
-        highest = std::max(highest, h->Height);
+        highest = std::max(highest, RoundedHeight(h->Height, unit));
     }
     for (const TTideRow* l : day.Lows) {
-        lowest = std::min(lowest, l->Height);
+        lowest = std::min(lowest, RoundedHeight(l->Height, unit));
     }
-    return HeightNumber(highest - lowest, unit).toStdString();
+    return QString::number(highest - lowest, 'f', HeightDecimals(unit)).toStdString();
 }
 
 std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit) {

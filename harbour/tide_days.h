@@ -117,7 +117,7 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
 // 朝まずめ and 夕まずめ; heights in the unit, rounded as it is shown.
 std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit);
 // The day's range in the unit: Range for cm, else the highest high water
-// less the lowest low water, rounded; empty when Range is.
+// less the lowest low water, as shown; empty when Range is.
 std::string DayRange(const TTideDayRow& day, THeightUnit unit);
 
 // Metres to whole centimetres, as tide tables print them.

@@ -1141,6 +1141,15 @@ TEST(TidesTool, FeetAreTheMetresOverTheFootInEveryForm) {
         EXPECT_TRUE(row[key].isDouble()) << key;
     }
     EXPECT_FALSE(row.contains("high1_cm"));
+    // The range is that of the waters as shown.
+    double highest = -1e9, lowest = 1e9;
+    for (int i = 1; i <= 4; ++i) {
+        const QJsonValue high = row[QStringLiteral("high%1_ft").arg(i)];
+        const QJsonValue low = row[QStringLiteral("low%1_ft").arg(i)];
+        highest = high.isDouble() ? std::max(highest, high.toDouble()) : highest;
+        lowest = low.isDouble() ? std::min(lowest, low.toDouble()) : lowest;
+    }
+    EXPECT_NEAR(row["range_ft"].toDouble(), highest - lowest, 1e-9);
     const TRun daysCsv =
         RunTides({"--station", sanFrancisco, "--date", "2026-06-15", "--days", "--format", "csv"});
     EXPECT_TRUE(daysCsv.Out.startsWith("date,weekday,moon_age,tide,high1_time,high1_cm,"));
