@@ -10,8 +10,9 @@ if(NOT GENERATOR)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(COPY "${SOURCE}/package.json" "${SOURCE}/package-lock.json" "${SOURCE}/${GENERATOR}"
-    DESTINATION "${WORK}")
+# The generator with the modules beside it that it may import.
+file(GLOB scripts "${SOURCE}/*.mjs")
+file(COPY "${SOURCE}/package.json" "${SOURCE}/package-lock.json" ${scripts} DESTINATION "${WORK}")
 execute_process(COMMAND "${NPM}" ci --ignore-scripts --no-audit --no-fund
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -32,6 +32,7 @@
 import { writeFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";
 import { stations } from "@neaps/tide-database";
+import { stringTable } from "./string_table.mjs";
 
 const [output] = process.argv.slice(2);
 if (!output) {
@@ -51,21 +52,8 @@ const kept = offered
   .sort((a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0));
 const indexById = new Map(kept.map((s, i) => [s.id, i]));
 
-const strings = new Map([["", 0]]);
-const stringChunks = [Buffer.from([0])];
-let stringBytes = 1;
-function str(text) {
-  const t = text ?? "";
-  let at = strings.get(t);
-  if (at === undefined) {
-    at = stringBytes;
-    strings.set(t, at);
-    const b = Buffer.from(t + "\0", "utf8");
-    stringChunks.push(b);
-    stringBytes += b.length;
-  }
-  return at;
-}
+const strings = stringTable();
+const str = (text) => strings.offset(text);
 
 const chunks = [];
 const put = (size, write) => { const b = Buffer.alloc(size); write(b); chunks.push(b); };
@@ -109,14 +97,14 @@ for (const s of kept) {
   }
 }
 const body = Buffer.concat(chunks);
-const stringTable = Buffer.concat(stringChunks);
+const stringBytes = strings.bytes();
 const head = Buffer.alloc(12);
 head.write("CURS", 0, "ascii");
 head.writeUInt32LE(1, 4);
-head.writeUInt32LE(stringTable.length, 8);
+head.writeUInt32LE(stringBytes.length, 8);
 const count = Buffer.alloc(4);
 count.writeUInt32LE(kept.length);
-const raw = Buffer.concat([head, stringTable, count, body]);
+const raw = Buffer.concat([head, stringBytes, count, body]);
 writeFileSync(output, deflateSync(raw, { level: 9 }));
 console.log(`${kept.length} current stations (${subordinates} subordinate), ` +
   `${offered.length - kept.length} left out for having no constants to predict from, ${raw.length} bytes`);

@@ -45,6 +45,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";
 import { stations } from "@neaps/tide-database";
+import { stringTable } from "./string_table.mjs";
 
 const [output, jmaFile] = process.argv.slice(2);
 if (!output || !jmaFile) {
@@ -178,21 +179,8 @@ function locality(s) {
 }
 
 const chunks = [];
-const strings = new Map([["", 0]]);
-let stringBytes = 1;
-const stringChunks = [Buffer.from([0])];
-function str(text) {
-  const t = text ?? "";
-  let at = strings.get(t);
-  if (at === undefined) {
-    at = stringBytes;
-    strings.set(t, at);
-    const b = Buffer.from(t + "\0", "utf8");
-    stringChunks.push(b);
-    stringBytes += b.length;
-  }
-  return at;
-}
+const strings = stringTable();
+const str = (text) => strings.offset(text);
 const names = new Map();
 function nameIndex(name) {
   if (!names.has(name)) names.set(name, names.size);
@@ -285,12 +273,12 @@ const magic = Buffer.from("TIDS", "ascii");
 const version = Buffer.alloc(4); version.writeUInt32LE(4);
 head.push(magic, version);
 for (const n of names.keys()) str(n);
-const stringTable = Buffer.concat(stringChunks);
-const size = Buffer.alloc(4); size.writeUInt32LE(stringTable.length);
-head.push(size, stringTable);
+const stringBytes = strings.bytes();
+const size = Buffer.alloc(4); size.writeUInt32LE(stringBytes.length);
+head.push(size, stringBytes);
 const nameHead = Buffer.alloc(2 + 4 * names.size);
 nameHead.writeUInt16LE(names.size);
-[...names.keys()].forEach((n, i) => nameHead.writeUInt32LE(strings.get(n), 2 + 4 * i));
+[...names.keys()].forEach((n, i) => nameHead.writeUInt32LE(strings.offset(n), 2 + 4 * i));
 head.push(nameHead);
 const count = Buffer.alloc(4); count.writeUInt32LE(kept.length);
 head.push(count);
