@@ -2,10 +2,9 @@
 // no notification service apart from the tray icon's message.
 #include "desktop_services.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-
 #include <windows.h>
+
+#include "win32_message_watch.h"
 
 TNotificationService DesktopNotificationService() {
     return {};
@@ -14,20 +13,9 @@ TNotificationService DesktopNotificationService() {
 // Watches the messages of every window of the program for
 // WM_POWERBROADCAST with PBT_APMRESUMEAUTOMATIC, which Windows sends to the
 // top-level windows as the machine wakes, however the wake came about.
-class TSystemResume::TWatch : public QAbstractNativeEventFilter {
+class TSystemResume::TWatch : public TMessageWatch {
 public:
-    explicit TWatch(TSystemResume& resume) : Resume(resume) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    ~TWatch() override {
-        if (QCoreApplication* application = QCoreApplication::instance()) {
-            application->removeNativeEventFilter(this);
-        }
-    }
-
-    TWatch(const TWatch&) = delete;
-    TWatch& operator=(const TWatch&) = delete;
+    explicit TWatch(TSystemResume& resume) : Resume(resume) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         const MSG* msg = static_cast<const MSG*>(message);

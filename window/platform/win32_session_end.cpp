@@ -1,9 +1,8 @@
 #include "SessionEnd.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-
 #include <windows.h>
+
+#include "win32_message_watch.h"
 
 // Watches the messages of every window of the program. WM_QUERYENDSESSION is
 // answered yes: the widget never holds up the end, nobody would answer a box
@@ -11,20 +10,9 @@
 // the system ends the process once the program has answered it, so the
 // settings are written before the answer. The message reaches each top-level
 // window, Qt's hidden ones too; Ended is emitted once.
-class TSessionEnd::TWatch : public QAbstractNativeEventFilter {
+class TSessionEnd::TWatch : public TMessageWatch {
 public:
-    explicit TWatch(TSessionEnd& session) : Session(session) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    ~TWatch() override {
-        if (QCoreApplication* application = QCoreApplication::instance()) {
-            application->removeNativeEventFilter(this);
-        }
-    }
-
-    TWatch(const TWatch&) = delete;
-    TWatch& operator=(const TWatch&) = delete;
+    explicit TWatch(TSessionEnd& session) : Session(session) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
         if (eventType != "windows_generic_MSG") {
