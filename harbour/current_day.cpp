@@ -10,10 +10,6 @@
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("TCurrentDay", text);
-}
-
 bool Shown(tides::CurrentEventKind kind) {
     return kind == tides::CurrentEventKind::Slack || kind == tides::CurrentEventKind::MaxFlood ||
            kind == tides::CurrentEventKind::MaxEbb;
@@ -34,7 +30,8 @@ QString EventLine(const TCurrentDay& day, tides::CurrentEventKind kind, const QS
             line += QLatin1Char(' ') + KnotsText(mark.Knots);
         }
     }
-    return any ? line : line + QLatin1Char(' ') + Translated("なし");
+    return any ? line
+               : line + QLatin1Char(' ') + QCoreApplication::translate("TCurrentDay", "なし");
 }
 
 QString BearingText(double degrees) {
@@ -93,19 +90,22 @@ QString KnotsText(double knots) {
 }
 
 QString SlackLine(const TCurrentDay& day) {
-    return EventLine(day, tides::CurrentEventKind::Slack, Translated("転流"), false);
+    return EventLine(day, tides::CurrentEventKind::Slack,
+                     QCoreApplication::translate("TCurrentDay", "転流"), false);
 }
 
 QString FloodLine(const TCurrentDay& day) {
-    return EventLine(day, tides::CurrentEventKind::MaxFlood, Translated("最強上げ潮"), true);
+    return EventLine(day, tides::CurrentEventKind::MaxFlood,
+                     QCoreApplication::translate("TCurrentDay", "最強上げ潮"), true);
 }
 
 QString EbbLine(const TCurrentDay& day) {
-    return EventLine(day, tides::CurrentEventKind::MaxEbb, Translated("最強下げ潮"), true);
+    return EventLine(day, tides::CurrentEventKind::MaxEbb,
+                     QCoreApplication::translate("TCurrentDay", "最強下げ潮"), true);
 }
 
 QString BearingLine(const tides::CurrentStation& station) {
-    return Translated("上げ潮 %1  下げ潮 %2")
+    return QCoreApplication::translate("TCurrentDay", "上げ潮 %1  下げ潮 %2")
         .arg(BearingText(station.floodDirection), BearingText(station.ebbDirection));
 }
 
@@ -121,7 +121,7 @@ QString CurrentStationLabel(const tides::CurrentStation& station) {
     if (!place.isEmpty()) {
         label += QStringLiteral(" (") + place.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    return label + QLatin1Char(' ') + Translated("(潮流)");
+    return label + QLatin1Char(' ') + QCoreApplication::translate("TCurrentDay", "(潮流)");
 }
 
 std::vector<const tides::CurrentStation*> FindCurrentStations(const QString& text,

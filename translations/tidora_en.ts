@@ -331,6 +331,40 @@ event has the same UID in every export, so importing again updates it.</translat
     </message>
 </context>
 <context>
+    <name>TCurrentChart</name>
+    <message>
+        <source>上げ潮 ↑  下げ潮 ↓  (ノット)</source>
+        <translation>Flood ↑  Ebb ↓  (knots)</translation>
+    </message>
+</context>
+<context>
+    <name>TCurrentDay</name>
+    <message>
+        <source>(潮流)</source>
+        <translation>(current)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>上げ潮 %1  下げ潮 %2</source>
+        <translation>Flood %1  Ebb %2</translation>
+    </message>
+    <message>
+        <source>最強上げ潮</source>
+        <translation>Max flood</translation>
+    </message>
+    <message>
+        <source>最強下げ潮</source>
+        <translation>Max ebb</translation>
+    </message>
+    <message>
+        <source>転流</source>
+        <translation>Slack</translation>
+    </message>
+</context>
+<context>
     <name>TMapView</name>
     <message>
         <source>地図で港を選ぶ</source>
@@ -343,6 +377,21 @@ event has the same UID in every export, so importing again updates it.</translat
     <message>
         <source>地図: Natural Earth</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTideWindow</name>
+    <message>
+        <source>  現在 %1</source>
+        <translation>  Now %1</translation>
+    </message>
+    <message>
+        <source>データ: %1 (%2) ・ 予測値: 航海には使えません</source>
+        <translation>Data: %1 (%2) · Predictions: not for navigation</translation>
+    </message>
+    <message>
+        <source>潮流 — %1</source>
+        <translation>Current — %1</translation>
     </message>
 </context>
 <context>

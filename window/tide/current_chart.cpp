@@ -12,10 +12,6 @@
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("TCurrentChart", text);
-}
-
 // Grid lines every whole knot, every half knot on a weak stream, every two
 // knots on a strong one.
 double TickStep(double reach) {
@@ -114,7 +110,8 @@ void TCurrentChart::PlaceAxis() {
             Placed.push_back({rect, TickText(knots), Qt::white, Qt::AlignRight | Qt::AlignVCenter});
         }
     }
-    const QString caption = Translated("上げ潮 ↑  下げ潮 ↓  (ノット)");
+    const QString caption =
+        QCoreApplication::translate("TCurrentChart", "上げ潮 ↑  下げ潮 ↓  (ノット)");
     const QRectF rect(PlotArea.left(), Bounds.top(), metrics.horizontalAdvance(caption) + 4,
                       LineHeight);
     if (Free(rect)) {
