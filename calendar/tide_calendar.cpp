@@ -1,7 +1,5 @@
 #include "tide_calendar.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -10,31 +8,33 @@ namespace {
 
 struct TKindTexts {
     const char* Uid;
-    const char* Summary; // for QCoreApplication::translate; waters take the height as %1
+    // The same in every language, as the calendar's other fields: a calendar
+    // is data that other programs read. Waters take the height as %1.
+    const char* Summary;
 };
 
 TKindTexts KindTexts(TTideEventKind kind) {
     switch (kind) {
     case TTideEventKind::HighWater:
-        return {"high", QT_TRANSLATE_NOOP("TideCalendar", "満潮 %1")};
+        return {"high", "満潮 %1"};
     case TTideEventKind::LowWater:
-        return {"low", QT_TRANSLATE_NOOP("TideCalendar", "干潮 %1")};
+        return {"low", "干潮 %1"};
     case TTideEventKind::Sunrise:
-        return {"sunrise", QT_TRANSLATE_NOOP("TideCalendar", "日の出")};
+        return {"sunrise", "日の出"};
     case TTideEventKind::Sunset:
-        return {"sunset", QT_TRANSLATE_NOOP("TideCalendar", "日の入")};
+        return {"sunset", "日の入"};
     case TTideEventKind::Moonrise:
-        return {"moonrise", QT_TRANSLATE_NOOP("TideCalendar", "月の出")};
+        return {"moonrise", "月の出"};
     case TTideEventKind::Moonset:
-        return {"moonset", QT_TRANSLATE_NOOP("TideCalendar", "月の入")};
+        return {"moonset", "月の入"};
     case TTideEventKind::MorningMazumeStart:
-        return {"morning-mazume-start", QT_TRANSLATE_NOOP("TideCalendar", "朝まずめ開始")};
+        return {"morning-mazume-start", "朝まずめ開始"};
     case TTideEventKind::MorningMazumeEnd:
-        return {"morning-mazume-end", QT_TRANSLATE_NOOP("TideCalendar", "朝まずめ終了")};
+        return {"morning-mazume-end", "朝まずめ終了"};
     case TTideEventKind::EveningMazumeStart:
-        return {"evening-mazume-start", QT_TRANSLATE_NOOP("TideCalendar", "夕まずめ開始")};
+        return {"evening-mazume-start", "夕まずめ開始"};
     case TTideEventKind::EveningMazumeEnd:
-        return {"evening-mazume-end", QT_TRANSLATE_NOOP("TideCalendar", "夕まずめ終了")};
+        return {"evening-mazume-end", "夕まずめ終了"};
     }
     return {"", ""};
 }
@@ -87,15 +87,13 @@ public:
     }
     void Add(TTideEventKind kind, std::optional<std::int64_t> time) {
         if (time) {
-            Add(kind, *time, QCoreApplication::translate("TideCalendar", KindTexts(kind).Summary));
+            Add(kind, *time, QString::fromUtf8(KindTexts(kind).Summary));
         }
     }
     void AddWater(const TTideRow& row) {
         const TTideEventKind kind =
             *row.High ? TTideEventKind::HighWater : TTideEventKind::LowWater;
-        Add(kind, row.Time,
-            QCoreApplication::translate("TideCalendar", KindTexts(kind).Summary)
-                .arg(HeightText(row.Height)));
+        Add(kind, row.Time, QString::fromUtf8(KindTexts(kind).Summary).arg(HeightText(row.Height)));
     }
 
     std::vector<TIcsEvent> Sorted() && {

@@ -111,7 +111,7 @@ QStringList WithListValue(const QStringList& arguments) {
 }
 
 QString Describe(const tides::Station& s) {
-    return QStringLiteral("  %1  %2").arg(Utf8(s.id), StationLabel(s));
+    return QStringLiteral("  %1  %2").arg(Utf8(s.id), StationLabel(s, CurrentLanguage()));
 }
 
 // A station a query names, or the message naming the trouble and, for an

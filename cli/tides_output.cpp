@@ -37,7 +37,7 @@ TListedStation Listed(const tides::NearStation& row) {
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
              Metres(s.latitude, 4), Metres(s.longitude, 4), std::string(s.datumName),
              Metres(row.distanceKm, 1)},
-            tides::stationSearch().label(s),
+            StationLabel(s, CurrentLanguage()).toStdString(),
             ShownDatumName(s).toStdString(),
             row.distanceKm};
 }

@@ -56,7 +56,8 @@ std::string TableTitle(const TTidesRequest& r, const TTidesClock& clock) {
     // A constants file's texts are the user's: shown with their control
     // characters made visible.
     const tides::Station& s = *r.Station;
-    std::string out = TerminalText(s.name) + " (" + TerminalText(s.id) + ")";
+    std::string out = TerminalText(ShownName(s, CurrentLanguage()).toStdString()) + " (" +
+                      TerminalText(s.id) + ")";
     for (const std::string_view part : {s.region, s.country}) {
         if (!part.empty()) {
             out += ", " + TerminalText(part);

@@ -9,13 +9,21 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
 #include "tides.h"
 
 // The station data's UTF-8 text as a QString.
 QString Utf8(std::string_view text);
 
-// A station as the lists show it: "Naze (Amami, Kagoshima, JP)".
-QString StationLabel(const tides::Station& station);
+// A harbour's name as the users of a language know it: a Japanese harbour's
+// own name in Japanese ("鹿児島"), the romanised one ("Kagoshima") in
+// English and for every harbour without a Japanese name.
+QString ShownName(const tides::Station& station, TLanguage language);
+
+// A station as the lists show it: "Naze 名瀬 (Kagoshima, JP)"; in
+// Japanese a Japanese harbour's own name leads, "名瀬 Naze (Kagoshima, JP)",
+// so that either spelling typed is seen in the list.
+QString StationLabel(const tides::Station& station, TLanguage language);
 
 // The station's datum as the installed translators name it: JMA's
 // "潮位表基準面" is "JMA tide-table datum" in English; other datums keep the
@@ -35,12 +43,13 @@ bool JapaneseLocale();
 // "31°36′N 130°36′E".
 struct TStationMatch {
     const tides::Station* Station;
-    QString Label; // "Naze (Amami, Kagoshima, JP)", or with the distance for a nearest search
+    QString Label; // "Naze 名瀬 (Kagoshima, JP)", or with the distance for a nearest search
 };
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst);
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst,
+                                        TLanguage language);
 // The stations of these ids that the station data holds, each once, in the
 // order given, labelled as the chooser lists them.
-std::vector<TStationMatch> FavouriteStations(const QStringList& ids);
+std::vector<TStationMatch> FavouriteStations(const QStringList& ids, TLanguage language);
 
 // A station the chooser lists by its id: a tide station or a tidal current
 // station.
@@ -50,4 +59,4 @@ struct TChooserEntry {
 };
 // The stations of these ids, tide or current, that the station data holds,
 // each once, in the order given.
-std::vector<TChooserEntry> FavouriteEntries(const QStringList& ids);
+std::vector<TChooserEntry> FavouriteEntries(const QStringList& ids, TLanguage language);

@@ -33,7 +33,10 @@
 #include "alert_settings.h"
 #include "alerts_dialog.h"
 #include "colors.h"
+#include "harbour_stations.h"
 #include "harbour_texts.h"
+#include "language_menu.h"
+#include "language_settings.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
@@ -70,6 +73,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     FileUsable = SettingsUsable(IniPath, file);
     StartSettings = ReadSettings(file);
     Tide = ReadTideSettings(file);
+    LanguageChoice = ReadLanguageChoice(file);
     // A tide window that will open at start has its harbour read while the
     // widget is being built.
     if (Tide.Open && !Tide.Station.isEmpty()) {
@@ -188,7 +192,7 @@ void TForm1::ListFavourites() {
     QMenu* menu = PMfav->menu();
     menu->clear();
     for (const TChooserEntry& favourite :
-         FavouriteEntries(Tide.Favourites.value_or(QStringList()))) {
+         FavouriteEntries(Tide.Favourites.value_or(QStringList()), CurrentLanguage())) {
         const QString id = favourite.Id;
         QAction* item = menu->addAction(favourite.Label, this, [this, id] { PMfavClick(id); });
         item->setCheckable(true);
@@ -260,6 +264,7 @@ void TForm1::SaveSettings() {
                                               .OnStayTop = Layering.FrontMark,
                                               .OnStayBottom = Layering.BackMark});
     AddTideSettings(batch, TideSettings());
+    AddLanguageChoice(batch, LanguageChoice);
     TIniFile(IniPath).UpdateFile(batch);
 }
 
@@ -417,6 +422,8 @@ void TForm1::ShowTideWindow(bool takeFocus) {
         ConnectTideWindow();
         ShowFavouritesItem();
         AddAlertsAction(*TideWindow, *Alerts);
+        AddLanguageMenu(*TideWindow, LanguageChoice,
+                        [this](TLanguageChoice choice) { LanguageChoice = choice; });
     }
     // Not taking the focus also spares the window system passing it back and
     // forth between the two new windows, each pass repainting them.

@@ -14,6 +14,7 @@
 #include "Layering.h"
 #include "WindowDrag.h"
 #include "image_list.h"
+#include "language.h"
 #include "settings.h"
 #include "tide_settings.h"
 
@@ -200,6 +201,8 @@ private:
 
     // The [Tide] section as read at start, updated by the tide window.
     TTideSettings Tide;
+    // The language chosen in the tide window's menu; unset until one is.
+    std::optional<TLanguageChoice> LanguageChoice;
     // The alerts before the tide's events at those harbours.
     std::unique_ptr<TAlertScheduler> Alerts;
     std::unique_ptr<TTideWindow> TideWindow;

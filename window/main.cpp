@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "SessionEnd.h"
 #include "Tidora_u.h"
+#include "language_settings.h"
 #include "local_noon.h"
 #include "platform.h"
 #include "settings.h"
@@ -23,7 +24,10 @@ int main(int argc, char* argv[]) {
     ChooseWindowSystem();
     TApplication application(argc, argv);
     try {
-        TForm1 form(SettingsFilePath());
+        const QString settingsPath = SettingsFilePath();
+        // The language chosen in the menu, else the system's.
+        UseChosenLanguage(ReadLanguageChoice(settingsPath).value_or(TLanguageChoice::Auto));
+        TForm1 form(settingsPath);
         // The end of the session (logout, SIGTERM or SIGHUP; WM_ENDSESSION on
         // Windows) closes the window as the menu does.
         TSessionEnd session;

@@ -3,6 +3,9 @@
 
 #include <QProcess>
 
+#include <utility>
+#include <vector>
+
 struct TRun {
     int Status = -1; // exit code; -1 when the tool crashed or did not finish
     QByteArray Out;

@@ -286,6 +286,52 @@ TEST(TidesTool, ListsFindStationsByTextAndByDistance) {
     EXPECT_TRUE(nearLines[1].contains(",Kagoshima,"));
 }
 
+// A Japanese harbour is named in Japanese in the text output of a Japanese
+// system and in romaji in an English one; the others keep their one name,
+// and CSV keeps the romanised name in either.
+TEST(TidesTool, NamesHarboursInTheSystemsLanguage) {
+    const auto inLanguage = [](bool japanese, const QStringList& arguments) {
+        return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
+                          QStringLiteral("America/New_York"),
+                          japanese ? TToolLanguage::Japanese : TToolLanguage::English);
+    };
+    const struct {
+        QStringList Arguments;
+        const char* Japanese;
+        const char* English;
+    } cases[] = {
+        {{"--station", "jma/KG", "--date", "2026-03-01"},
+         "\\A鹿児島 \\(jma/KG\\), Kagoshima, JP\n",
+         "\\AKagoshima \\(jma/KG\\), Kagoshima, JP\n"},
+        {{"--station", "noaa/9414290", "--date", "2026-03-01"},
+         "\\ASan Francisco \\(Golden Gate\\) \\(noaa/9414290\\), CA, US\n",
+         "\\ASan Francisco \\(Golden Gate\\) \\(noaa/9414290\\), CA, US\n"},
+        {{"--list", "naze"},
+         "\njma/QJ +名瀬 Naze \\(Kagoshima, JP\\) ",
+         "\njma/QJ +Naze 名瀬 \\(Kagoshima, JP\\) "},
+        {{"--list", "tromsø"},
+         "\nkartverket/TOS +Tromsø \\(Troms, NO\\) ",
+         "\nkartverket/TOS +Tromsø \\(Troms, NO\\) "},
+        {{"--list", "naze", "--format", "csv"},
+         "\njma/QJ,Naze,Kagoshima,JP,",
+         "\njma/QJ,Naze,Kagoshima,JP,"},
+        // The candidates of an ambiguous name, on stderr.
+        {{"--station", "esashi", "--date", "2026-03-01"},
+         "\n  jma/ES  江差 Esashi \\(Hokkaido, JP\\)\n",
+         "\n  jma/ES  Esashi 江差 \\(Hokkaido, JP\\)\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool japanese : {true, false}) {
+            const TRun run = inLanguage(japanese, c.Arguments);
+            const QString shown = QString::fromUtf8(run.Status == 0 ? run.Out : run.Err);
+            EXPECT_TRUE(shown.contains(
+                QRegularExpression(QString::fromUtf8(japanese ? c.Japanese : c.English))))
+                << (japanese ? "ja " : "en ") << c.Arguments.join(u' ').toStdString() << ":\n"
+                << shown.toStdString();
+        }
+    }
+}
+
 // The search ranks an exact name first, reads kana and positions as they are
 // typed, and no two entries of a text list look alike.
 TEST(TidesTool, SearchesAsPeopleType) {

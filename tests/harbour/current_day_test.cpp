@@ -68,15 +68,20 @@ TEST(CurrentStations, LabelledAndKeptAmongFavourites) {
     const tides::CurrentStation& pollock = *tides::findCurrentStation("noaa/ACT1616");
     EXPECT_EQ(CurrentStationLabel(pollock).toStdString(),
               "Pollock Rip Channel (Butler Hole) (West Chatham, Massachusetts, US) (潮流)");
-    const tides::Station& tide = tides::allStations().front();
+    // A tide station among them is labelled in the language asked for.
+    const tides::Station& tide = *tides::nearestStations(31.6, 130.6, 1).front().station;
     const QString tideId = Utf8(tide.id);
-    const auto entries = FavouriteEntries({QStringLiteral("noaa/ACT1616"), QStringLiteral("gone/1"),
-                                           tideId, QStringLiteral("noaa/ACT1616")});
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].Id, QStringLiteral("noaa/ACT1616"));
-    EXPECT_EQ(entries[0].Label, CurrentStationLabel(pollock));
-    EXPECT_EQ(entries[1].Id, tideId);
-    EXPECT_EQ(entries[1].Label, StationLabel(tide));
+    for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
+        const auto entries =
+            FavouriteEntries({QStringLiteral("noaa/ACT1616"), QStringLiteral("gone/1"), tideId,
+                              QStringLiteral("noaa/ACT1616")},
+                             language);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].Id, QStringLiteral("noaa/ACT1616"));
+        EXPECT_EQ(entries[0].Label, CurrentStationLabel(pollock));
+        EXPECT_EQ(entries[1].Id, tideId);
+        EXPECT_EQ(entries[1].Label, StationLabel(tide, language));
+    }
 }
 
 // The day runs from local midnight to midnight, 23 hours when summer time

@@ -210,7 +210,7 @@ tide=$(tide_window)
 # The title the window manager shows is the window's own, with nothing added.
 tide_title() { xdotool getwindowname "$tide"; }
 [ "$(tide_title)" = "潮位" ] || fail "tide window title before a choice: $(tide_title)"
-harbour_shown() { [ "$(tide_title)" = "潮位 — Kagoshima" ]; }
+harbour_shown() { [ "$(tide_title)" = "潮位 — 鹿児島" ]; }
 # Types a place into the search field: Enter lists the nearest harbours,
 # a second Enter opens the first. A slow first search (the sanitizer build
 # on a loaded machine) can take keys before the window holds the keyboard:

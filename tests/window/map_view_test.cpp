@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "TideWindow.h"
 #include "coast_data.h"
 #include "map_view.h"
+#include "scoped_language.h"
 #include "tide_map.h"
 #include "tides.h"
 
@@ -121,6 +123,32 @@ TEST(MapView, ClickOnAPointShowsThatHarbourInTheTideWindow) {
     QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, map->rect().center());
     EXPECT_EQ(window.StationId(), before);
     EXPECT_TRUE(chosen.isEmpty());
+}
+
+// The point clicked is named as the language knows the harbour.
+TEST(MapView, ClickNamesTheHarbourAsTheLanguageKnowsIt) {
+    const struct {
+        const char* Id;
+        TLanguage Language;
+        const char* Name;
+    } cases[] = {
+        {"jma/KG", TLanguage::Japanese, "鹿児島"},
+        {"jma/KG", TLanguage::English, "Kagoshima"},
+        {"kartverket/TOS", TLanguage::Japanese, "Tromsø"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        window.SetStation(NearestId(0, 0));
+        TMapView* map = OpenMap(window);
+        ASSERT_NE(map, nullptr);
+        const QString id = QString::fromUtf8(c.Id);
+        map->SetView(CentredOn(id, 1 << 22));
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, map->StationPoint(id)->toPoint());
+        ASSERT_EQ(map->Chosen(), id);
+        EXPECT_TRUE(QToolTip::isVisible()) << c.Id;
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.Name));
+    }
 }
 
 TEST(MapView, WheelZoomsAboutThePointer) {

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
 #include "current_chart.h"
+#include "language.h"
 #include "run_tool.h"
 #include "test_form.h"
 #include "tide_shown.h"
@@ -233,7 +235,40 @@ TEST_P(CurrentGraph, ZeroLineSlacksAndPeaks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CurrentGraph,
-                         testing::Values(QSize(626, 220), QSize(400, 160), QSize(1600, 800)));
+                         testing::Values(QSize(626, 220), QSize(400, 160), QSize(1600, 800)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+// In English the window's title, lines and graph speak English, and the
+// chooser marks the station as a current.
+TEST(TideWindowCurrent, SpeaksEnglish) {
+    ASSERT_TRUE(UseLanguage(TLanguage::English));
+    TTideWindow window;
+    window.SetDate(QDate(2026, 6, 1));
+    window.SetStation(Pollock);
+    window.show();
+    const QString lines = WatersShown(window);
+    const QString title = window.windowTitle();
+    const QString bearings = window.findChild<QLabel*>(QStringLiteral("TideSun"))->text();
+    const QString label = CurrentStationLabel(*window.CurrentStation());
+    const TCurrentChart chart(*window.CurrentShown(), QRectF(0, 0, 626, 220), window.font());
+    UseLanguage(TLanguage::Japanese);
+    EXPECT_EQ(title, QStringLiteral("Current — Pollock Rip Channel (Butler Hole)"));
+    EXPECT_TRUE(lines.startsWith(QStringLiteral("Slack 04:37"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("\nMax flood 08:13 2.09kn"))) << lines.toStdString();
+    EXPECT_TRUE(bearings.startsWith(QStringLiteral("Flood 037°  Ebb 217°")))
+        << bearings.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" (current)"))) << label.toStdString();
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (const QString& text : {lines, title, bearings, label}) {
+        EXPECT_FALSE(text.contains(japanese)) << text.toStdString();
+    }
+    for (const TChartText& text : chart.Texts()) {
+        EXPECT_FALSE(text.Text.contains(japanese)) << text.Text.toStdString();
+    }
+}
 
 // The window draws the marks where the layout puts them: the slack mark's
 // colour at each slack on the zero line.

@@ -31,6 +31,7 @@
 #include "TideWindow.h"
 #include "harbour_day.h"
 #include "month_table.h"
+#include "scoped_language.h"
 #include "station_data.h"
 #include "test_form.h"
 #include "tide_days.h"
@@ -157,7 +158,7 @@ TEST(TideExport, PdfPageReadsBackWithHarbourDatesWatersAndCaution) {
                                        [](const TWaterMark& m) { return m.High; });
         ASSERT_NE(high, day.Marks.end());
         QStringList wanted = c.Texts;
-        wanted << QString::fromUtf8(station.name) << ClockText(day, high->Time)
+        wanted << QStringLiteral("鹿児島") << ClockText(day, high->Time)
                << QStringLiteral("航海には使えません") << QStringLiteral("Asia/Tokyo (UTC+09:00)");
         for (const QString& w : wanted) {
             EXPECT_TRUE(text.contains(w)) << w.toStdString() << " in\n" << text.toStdString();
@@ -301,6 +302,37 @@ TEST(TideExport, SaveThatRunsOutOfRoomSaysWhyAndLeavesNoFile) {
     }
 }
 #endif
+
+// The save dialog suggests a file named after the harbour as the language
+// knows it, and the date.
+TEST(TideExport, SuggestedFileNameNamesTheHarbourInTheLanguage) {
+    const struct {
+        TLanguage Language;
+        double Latitude, Longitude;
+        const char* Name;
+    } cases[] = {
+        {TLanguage::Japanese, 31.6, 130.6, "鹿児島_2026-03-20.png"},
+        {TLanguage::English, 31.6, 130.6, "Kagoshima_2026-03-20.png"},
+        {TLanguage::Japanese, 69.65, 18.96, "Tromsø_2026-03-20.png"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        Show(window, Harbour(c.Latitude, c.Longitude), QDate(2026, 3, 20), 1, false);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString suggested;
+        QTimer::singleShot(0, [&suggested] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QStringList files = dialog->selectedFiles();
+            suggested = files.isEmpty() ? QString() : QFileInfo(files.constFirst()).fileName();
+            dialog->reject();
+        });
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(suggested, QString::fromUtf8(c.Name));
+    }
+}
 
 // Ctrl+S through the file dialog: a name typed without a suffix takes the
 // chosen type's, and a failure shows a message naming the file and the

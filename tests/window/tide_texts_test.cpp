@@ -2,8 +2,12 @@
 // widget's, whose clock the times are in, the datum and the data's notice.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "harbour_day.h"
 #include "harbour_texts.h"
 #include "local_noon.h"
+#include "scoped_language.h"
 #include "scoped_zone.h"
 #include "tide_panel.h"
 #include "tides_clock.h"
@@ -87,13 +91,16 @@ TEST(TideTexts, ZoneShownWhenTheClockIsNotTheUsers) {
 }
 
 TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
-    const std::pair<const tides::Station*, const char*> stations[] = {
-        {&StationNear(31.6, 130.6), "データ: 気象庁 潮位表 2026 (CC BY 4.0 互換)"},
-        {tides::findStation("ticon/kagoshima-ma42-jpn-jodc_jma"), "データ: Neaps tide database ("},
-        {&StationNear(37.806, -122.465), "データ: Neaps tide database ("},
-        {&StationNear(69.65, 18.96), "データ: Neaps tide database ("},
+    // The notice names the harbour as the Japanese texts do.
+    const std::tuple<const tides::Station*, const char*, const char*> stations[] = {
+        {&StationNear(31.6, 130.6), "データ: 気象庁 潮位表 2026 (CC BY 4.0 互換)", "鹿児島"},
+        {tides::findStation("ticon/kagoshima-ma42-jpn-jodc_jma"), "データ: Neaps tide database (",
+         "Kagoshima"},
+        {&StationNear(37.806, -122.465), "データ: Neaps tide database (",
+         "San Francisco (Golden Gate)"},
+        {&StationNear(69.65, 18.96), "データ: Neaps tide database (", "Tromsø"},
     };
-    for (const auto& [station, source] : stations) {
+    for (const auto& [station, source, shown] : stations) {
         const QString foot = FootText(*station);
         const std::string name = std::string(station->name) + ": " + foot.toStdString();
         EXPECT_FALSE(foot.contains(QLatin1Char('\n'))) << name;
@@ -101,7 +108,7 @@ TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
         EXPECT_TRUE(foot.startsWith(QString::fromUtf8(source))) << name;
         EXPECT_TRUE(foot.contains(QStringLiteral("航海には使えません"))) << name;
         const QString notice = FootNotice(*station);
-        EXPECT_TRUE(notice.startsWith(QString::fromUtf8(station->name))) << name;
+        EXPECT_TRUE(notice.startsWith(QString::fromUtf8(shown))) << name;
         EXPECT_TRUE(notice.contains(QString::fromUtf8(station->attribution))) << name;
         EXPECT_TRUE(notice.contains(QStringLiteral("航海には使わないでください"))) << name;
     }
@@ -110,6 +117,35 @@ TEST(TideTexts, FootIsOneShortLineWithTheFullNoticeBehindIt) {
     EXPECT_TRUE(FootText(ticon).contains(QStringLiteral("(CC BY 4.0)")));
     ticon.licence = "public domain";
     EXPECT_TRUE(FootText(ticon).contains(QStringLiteral("(パブリックドメイン)")));
+}
+
+// The notice and the widget's hover hint name a Japanese harbour in
+// Japanese under Japanese, in romaji under English; a harbour abroad by its
+// one name in both.
+TEST(TideTexts, HarbourNamedInTheLanguageSpoken) {
+    const struct {
+        const tides::Station* Station;
+        TLanguage Language;
+        const char* Name;
+    } cases[] = {
+        {tides::findStation("jma/KG"), TLanguage::Japanese, "鹿児島"},
+        {tides::findStation("jma/KG"), TLanguage::English, "Kagoshima"},
+        {tides::findStation("jma/MK"), TLanguage::Japanese, "枕崎"},
+        {tides::findStation("jma/MK"), TLanguage::English, "Makurazaki"},
+        {&StationNear(69.65, 18.96), TLanguage::Japanese, "Tromsø"},
+        {&StationNear(69.65, 18.96), TLanguage::English, "Tromsø"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.Station, nullptr) << c.Name;
+        const TScopedLanguage spoken(c.Language);
+        const QString name = QString::fromUtf8(c.Name);
+        const QString notice = FootNotice(*c.Station);
+        EXPECT_EQ(notice.left(notice.indexOf(QStringLiteral(" ("))), name) << notice.toStdString();
+        const THarbourDay day =
+            ComputeHarbourDay(*c.Station, tides::Predictor(*c.Station), QDate(2026, 3, 20));
+        const QString hint = WaterHint(day, *c.Station);
+        EXPECT_EQ(hint.left(hint.indexOf(QLatin1Char('\n'))), name) << hint.toStdString();
+    }
 }
 
 TEST(TideTexts, DatumExplained) {

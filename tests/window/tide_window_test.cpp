@@ -19,7 +19,9 @@
 
 #include "MonthCalendar.h"
 #include "TideWindow.h"
+#include "harbour_stations.h"
 #include "harbour_texts.h"
+#include "scoped_language.h"
 #include "station_search.h"
 #include "test_form.h"
 #include "tide_shown.h"
@@ -75,8 +77,7 @@ TEST_F(TideWindowInForm, ChoosingAHarbourShowsItsDayAndFollowsTheCalendar) {
     ChooseFirstMatch(window, QStringLiteral("31.6, 130.6"));
     ASSERT_NE(window.Station(), nullptr);
     EXPECT_EQ(window.Station()->id, Kagoshima().id) << "the nearest comes first";
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("潮位 — ") + QString::fromUtf8(Kagoshima().name));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("潮位 — 鹿児島"));
     EXPECT_TRUE(HeadingShown(window).startsWith(QStringLiteral("2026年3月20日(金)")))
         << HeadingShown(window).toStdString();
 
@@ -115,7 +116,7 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     };
     QAbstractItemView* popup = offer(QStringLiteral("tokyo"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->currentIndex().data().toString().startsWith(QStringLiteral("Tokyo 東京 (")))
+    EXPECT_TRUE(popup->currentIndex().data().toString().startsWith(QStringLiteral("東京 Tokyo (")))
         << popup->currentIndex().data().toString().toStdString();
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_NE(window.Station(), nullptr);
@@ -128,7 +129,7 @@ TEST_F(TideWindowInForm, EnterTakesTheHighlightedEntry) {
     EXPECT_EQ(popup->currentIndex().row(), 1);
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_NE(window.Station(), nullptr);
-    EXPECT_TRUE(second.startsWith(QString::fromStdString(std::string(window.Station()->name))))
+    EXPECT_TRUE(second.startsWith(ShownName(*window.Station(), TLanguage::Japanese)))
         << second.toStdString();
     EXPECT_NE(window.Station()->name, "Kagoshima");
 }
@@ -168,7 +169,8 @@ TEST_F(TideWindowInForm, SearchForgivesTyposAndReadsPrefecturesInKanji) {
 
     const auto stations = [](const char* text) {
         std::vector<const tides::Station*> out;
-        for (const TStationMatch& m : FindStations(QString::fromUtf8(text), false)) {
+        for (const TStationMatch& m :
+             FindStations(QString::fromUtf8(text), false, TLanguage::Japanese)) {
             out.push_back(m.Station);
         }
         return out;
@@ -196,8 +198,7 @@ TEST_F(TideWindowInForm, FailedSearchKeepsTheHarbourAndItsGraph) {
     EXPECT_EQ(window.Station(), &Kagoshima());
     EXPECT_NE(DayShown(window), nullptr);
     EXPECT_TRUE(chart->isVisible());
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("潮位 — ") + QString::fromStdString(std::string(Kagoshima().name)));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("潮位 — 鹿児島"));
 }
 
 // Typing offers the completion list, and its entries can be read: text in a
@@ -335,7 +336,7 @@ void TakeFavourite(TTideWindow& window, const QString& text) {
 }
 
 QString Label(const tides::Station& station) {
-    return FavouriteStations({QString::fromUtf8(station.id)}).front().Label;
+    return FavouriteStations({QString::fromUtf8(station.id)}, CurrentLanguage()).front().Label;
 }
 
 // Favourites are added, ordered, chosen and removed in the tide window,
@@ -600,6 +601,32 @@ TEST(TideWindowLayout, DatumAndNoticeOnHover) {
     auto* foot = window.findChild<QLabel*>(QStringLiteral("TideFoot"));
     EXPECT_EQ(foot->toolTip(), FootNotice(Kagoshima()));
     EXPECT_TRUE(foot->text().contains(QStringLiteral("データについて")));
+}
+
+// The title names a Japanese harbour in Japanese under Japanese and in
+// romaji under English; a harbour abroad by its one name in both.
+TEST(TideWindowLanguage, TitleNamesTheHarbourAsTheLanguageKnowsIt) {
+    const struct {
+        const char* Id;
+        TLanguage Language;
+        const char* Name;
+    } cases[] = {
+        {"jma/KG", TLanguage::Japanese, "鹿児島"},
+        {"jma/KG", TLanguage::English, "Kagoshima"},
+        {"noaa/9414290", TLanguage::Japanese, "San Francisco (Golden Gate)"},
+        {"noaa/9414290", TLanguage::English, "San Francisco (Golden Gate)"},
+    };
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        window.SetStation(QString::fromUtf8(c.Id));
+        const QString title = window.windowTitle();
+        EXPECT_TRUE(title.endsWith(QStringLiteral(" — ") + QString::fromUtf8(c.Name)))
+            << c.Id << ": " << title.toStdString();
+        if (c.Language == TLanguage::Japanese) {
+            EXPECT_EQ(title, QStringLiteral("潮位 — ") + QString::fromUtf8(c.Name));
+        }
+    }
 }
 
 } // namespace

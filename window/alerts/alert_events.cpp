@@ -8,6 +8,7 @@
 
 #include "TideWindow.h"
 #include "harbour_day.h"
+#include "harbour_stations.h"
 #include "sun.h"
 #include "tide_chart.h"
 
@@ -68,7 +69,7 @@ std::vector<TAlertEvent> HarbourEvents(const QString& shownId, const QStringList
     QStringList ids = favourites;
     ids.prepend(shownId);
     std::vector<TAlertEvent> events;
-    for (const TStationMatch& match : FavouriteStations(ids)) {
+    for (const TStationMatch& match : FavouriteStations(ids, CurrentLanguage())) {
         const QString id = Utf8(match.Station->id);
         AddHarbour(events, match, id == shownId, favourites.contains(id), from, to);
     }

@@ -37,14 +37,6 @@ const QColor DotColour(0x2a, 0x6f, 0xb0);
 const QColor FavouriteColour(0xf0, 0xb4, 0x00);
 const QColor ChosenColour(0xd0, 0x20, 0x20);
 
-// "鹿児島 Kagoshima", or the romanised name alone where there is no other.
-QString Name(const tides::Station& station) {
-    const QString name = Utf8(station.name);
-    return station.localName.empty() || station.localName == station.name
-               ? name
-               : Utf8(station.localName) + QLatin1Char(' ') + name;
-}
-
 // Grows a box to hold this point.
 template <typename Box> void Extend(Box& box, coasts::WorldPoint at) {
     box.least = {std::min(box.least.x, at.x), std::min(box.least.y, at.y)};
@@ -285,7 +277,7 @@ void TMapView::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::white, 2));
         painter.setBrush(ChosenColour);
         painter.drawEllipse(at, 6, 6);
-        const QString name = Name(*chosen);
+        const QString name = ShownName(*chosen, CurrentLanguage());
         const QFontMetricsF metrics(painter.font());
         const QRectF box(at.x() + 10, at.y() - metrics.height() / 2,
                          metrics.horizontalAdvance(name), metrics.height());
@@ -363,6 +355,6 @@ void TMapView::Click(QPointF at, QPoint global) {
     const tides::Station& station = *dots[*nearest].station;
     const QString id = Utf8(station.id);
     SetChosen(id);
-    QToolTip::showText(global, Name(station), this);
+    QToolTip::showText(global, ShownName(station, CurrentLanguage()), this);
     emit StationChosen(id);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ QString Elided(const QString& text, const QFontMetrics& metrics) {
 
 TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TideWindow"));
-    setWindowTitle(QStringLiteral("潮位"));
+    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位"));
     resize(DefaultWidth, DefaultHeight);
     // The widget's own Japanese family, whose font file is read already,
     // drawn from its outlines as they are, as the printed page is: no
@@ -73,7 +74,8 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     BuildLayout(chooser, dayView);
     FitTexts();
 
-    ShowChooser(QStringLiteral("港を選んでください。名前の一部を入れると候補が出ます。"));
+    ShowChooser(QCoreApplication::translate(
+        "TideWindow", "港を選んでください。名前の一部を入れると候補が出ます。"));
     BuildKeys();
 }
 
@@ -82,11 +84,12 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TTideWindow::BuildSearch() {
     Search = new QLineEdit(this);
     Search->setObjectName(QStringLiteral("TideSearch"));
-    Search->setPlaceholderText(QStringLiteral("港を検索: 名前 / 緯度, 経度"));
-    Search->setToolTip(
-        QStringLiteral("港の名前の一部 (例: 鹿児島, かごしま, kago) で候補が出ます。\n"
-                       "緯度, 経度 (例: 31.6, 130.6 や 31°36′N 130°36′E) と Enter で\n"
-                       "近くの港を探します。"));
+    Search->setPlaceholderText(
+        QCoreApplication::translate("TideWindow", "港を検索: 名前 / 緯度, 経度"));
+    Search->setToolTip(QCoreApplication::translate(
+        "TideWindow", "港の名前の一部 (例: 鹿児島, かごしま, kago) で候補が出ます。\n"
+                      "緯度, 経度 (例: 31.6, 130.6 や 31°36′N 130°36′E) と Enter で\n"
+                      "近くの港を探します。"));
     Search->setMinimumWidth(230);
     Search->installEventFilter(this);
     connect(Search, &QLineEdit::returnPressed, this, &TTideWindow::ShowMatches);
@@ -119,7 +122,8 @@ QWidget* TTideWindow::BuildDayView() {
     // Texts never hold the window wider than the user makes it; FitTexts
     // gives them the least width their longest day needs.
     Heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Heading->setToolTip(QStringLiteral("月齢と潮名は、港の時計で 12:00 のものです。"));
+    Heading->setToolTip(
+        QCoreApplication::translate("TideWindow", "月齢と潮名は、港の時計で 12:00 のものです。"));
     Chart = new TTideChartView(this);
     Chart->setObjectName(QStringLiteral("TideChart"));
     Chart->Now = [this] { return Clock(); };
@@ -142,7 +146,9 @@ QWidget* TTideWindow::BuildDayView() {
     Foot->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(Foot, &QLabel::linkActivated, this, [this] {
         if (Shown != nullptr) {
-            QMessageBox::information(this, QStringLiteral("データについて"), FootNotice(*Shown));
+            QMessageBox::information(this,
+                                     QCoreApplication::translate("TideWindow", "データについて"),
+                                     FootNotice(*Shown));
         }
     });
     auto* dayView = new QWidget(this);
@@ -168,16 +174,18 @@ QWidget* TTideWindow::BuildDayView() {
 // The month table's toggle and the graph's day count, right of the day's
 // waters.
 QLayout* TTideWindow::BuildViewButtons() {
-    MonthAction = new QAction(QStringLiteral("月の表(&M)"), this);
+    MonthAction = new QAction(QCoreApplication::translate("TideWindow", "月の表(&M)"), this);
     MonthAction->setObjectName(QStringLiteral("TideMonthAction"));
     MonthAction->setCheckable(true);
     MonthAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    MonthAction->setToolTip(QStringLiteral("月の表とその日のグラフを切り替えます (Ctrl+M)"));
+    MonthAction->setToolTip(
+        QCoreApplication::translate("TideWindow", "月の表とその日のグラフを切り替えます (Ctrl+M)"));
     connect(MonthAction, &QAction::toggled, this, &TTideWindow::ShowMonth);
     auto* spans = new QActionGroup(this);
     auto* spanMenu = new QMenu(this);
     for (const int count : {1, 3, 7}) {
-        auto* action = new QAction(QStringLiteral("%1日分").arg(count), spans);
+        auto* action =
+            new QAction(QCoreApplication::translate("TideWindow", "%n日分", nullptr, count), spans);
         action->setCheckable(true);
         action->setChecked(count == 1);
         connect(action, &QAction::triggered, this, [this, count] { SetDayCount(count); });
@@ -186,8 +194,8 @@ QLayout* TTideWindow::BuildViewButtons() {
     }
     DaysButton = new QToolButton(this);
     DaysButton->setObjectName(QStringLiteral("TideDaysButton"));
-    DaysButton->setText(QStringLiteral("1日"));
-    DaysButton->setToolTip(QStringLiteral("グラフに並べる日数"));
+    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, 1));
+    DaysButton->setToolTip(QCoreApplication::translate("TideWindow", "グラフに並べる日数"));
     DaysButton->setMenu(spanMenu);
     DaysButton->setPopupMode(QToolButton::InstantPopup);
     DaysButton->setFocusPolicy(Qt::NoFocus);
@@ -265,7 +273,8 @@ void TTideWindow::SetStation(const QString& id) {
         Month->Clear();
     }
     if (id.isEmpty()) {
-        ShowChooser(QStringLiteral("港を選んでください。名前の一部を入れると候補が出ます。"));
+        ShowChooser(QCoreApplication::translate(
+            "TideWindow", "港を選んでください。名前の一部を入れると候補が出ます。"));
         return;
     }
     const tides::Station* station = tides::findStation(id.toStdString());
@@ -274,18 +283,21 @@ void TTideWindow::SetStation(const QString& id) {
             ShowCurrent(*current);
             return;
         }
-        ShowChooser(QStringLiteral("港「%1」は潮位データにありません (データの更新で無くなった"
-                                   "ようです)。別の港を選んでください。")
+        ShowChooser(QCoreApplication::translate(
+                        "TideWindow", "港「%1」は潮位データにありません (データの更新で無くなった"
+                                      "ようです)。別の港を選んでください。")
                         .arg(Elided(id, Note->fontMetrics())));
         return;
     }
     Shown = station;
     Predictor = std::make_unique<tides::Predictor>(*station);
-    setWindowTitle(QStringLiteral("潮位 — ") + QString::fromUtf8(station->name));
+    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位 — ") +
+                   ShownName(*station, CurrentLanguage()));
     Chart->DatumName = DatumLabel(*station);
     Chart->DatumHint = DatumExplanation(*station);
-    Foot->setText(FootText(*station).toHtmlEscaped() +
-                  QStringLiteral(" ・ <a href=\"#\">データについて</a>"));
+    Foot->setText(
+        FootText(*station).toHtmlEscaped() +
+        QCoreApplication::translate("TideWindow", " ・ <a href=\"#\">データについて</a>"));
     Foot->setToolTip(FootNotice(*station));
     Pages->setCurrentIndex(1);
     // The day takes the keys, also when the window opens with it.
@@ -300,9 +312,10 @@ void TTideWindow::SetDate(QDate date) {
 
 void TTideWindow::SetDayCount(int count) {
     Days = count == 3 || count == 7 ? count : 1;
-    DaysButton->setText(QStringLiteral("%1日").arg(Days));
+    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, Days));
     for (QAction* action : DayCountActions) {
-        action->setChecked(action->text() == QStringLiteral("%1日分").arg(Days));
+        action->setChecked(action->text() ==
+                           QCoreApplication::translate("TideWindow", "%n日分", nullptr, Days));
     }
     Refresh();
 }
@@ -437,13 +450,13 @@ void TTideWindow::ShowHeading() {
         const TCurrentDay& day = *CurrentDay;
         const QString date = HeadingText(day.Date, day.Zone, SystemDecimalSeparator());
         const std::int64_t now = Clock();
-        Heading->setText(
+        const QString present =
             now < day.Start || now >= day.End
-                ? date
-                : date +
-                      tr("  現在 %1")
-                          .arg(KnotsText(tides::CurrentPredictor(*ShownCurrent)
-                                             .knotsAt(tides::Instant(std::chrono::seconds(now))))));
+                ? QString()
+                : QStringLiteral("  ") + QCoreApplication::translate("TideWindow", "現在 ") +
+                      KnotsText(tides::CurrentPredictor(*ShownCurrent)
+                                    .knotsAt(tides::Instant(std::chrono::seconds(now))));
+        Heading->setText(date + present);
         return;
     }
     if (!Day) {
@@ -455,7 +468,8 @@ void TTideWindow::ShowHeading() {
         Heading->setText(date);
         return;
     }
-    const QString present = QStringLiteral("現在 ") + ReadingText(*Day, now, Chart->HeightAt(now));
+    const QString present = QCoreApplication::translate("TideWindow", "現在 ") +
+                            ReadingText(*Day, now, Chart->HeightAt(now));
     const QString line = date + QStringLiteral("  ") + present;
     const bool fits = Heading->fontMetrics().horizontalAdvance(line) + 4 <= Heading->width();
     Heading->setText(fits ? line : date + QLatin1Char('\n') + present);
@@ -485,17 +499,19 @@ void TTideWindow::FitTexts() {
     Mazume->setFont(sized(1, false));
     Foot->setFont(sized(0.8, false));
     Heading->setMinimumWidth(QFontMetrics(Heading->font())
-                                 .horizontalAdvance(QStringLiteral("2026年12月31日(水) 現地  月齢 "
-                                                                   "29.9  大潮")) +
+                                 .horizontalAdvance(QCoreApplication::translate(
+                                     "TideWindow", "2026年12月31日(水) 現地  月齢 "
+                                                   "29.9  大潮")) +
                              4);
     Waters->setMinimumWidth(QFontMetrics(Waters->font())
-                                .horizontalAdvance(QStringLiteral("満潮 00:00 -888cm 00:00 -888cm "
-                                                                  "00:00 -888cm")) +
+                                .horizontalAdvance(QCoreApplication::translate(
+                                    "TideWindow", "満潮 00:00 -888cm 00:00 -888cm "
+                                                  "00:00 -888cm")) +
                             4);
 }
 
 void TTideWindow::ShowChooser(const QString& note) {
-    setWindowTitle(QStringLiteral("潮位"));
+    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位"));
     Note->setText(note);
     Pages->setCurrentIndex(0);
 }
@@ -547,7 +563,7 @@ void TTideWindow::OfferMatches(const QString& text) {
     if (!query.empty() && !tides::parseCoordinates(query)) {
         const auto found = tides::stationSearch().find(query, JapaneseLocale());
         for (std::size_t i = 0; i < std::min(found.size(), OfferedCount); ++i) {
-            auto* item = new QStandardItem(StationLabel(*found[i].station));
+            auto* item = new QStandardItem(StationLabel(*found[i].station, CurrentLanguage()));
             item->setData(Utf8(found[i].station->id), IdRole);
             model->appendRow(item);
         }
@@ -570,14 +586,16 @@ void TTideWindow::ShowMatches() {
     if (Search->text().trimmed().isEmpty() || (Completer && Completer->popup()->isVisible())) {
         return;
     }
-    const std::vector<TStationMatch> found = FindStations(Search->text(), JapaneseLocale());
+    const std::vector<TStationMatch> found =
+        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage());
     const std::vector<const tides::CurrentStation*> currents =
         tides::parseCoordinates(Search->text().trimmed().toStdString())
             ? std::vector<const tides::CurrentStation*>()
             : FindCurrentStations(Search->text(), OfferedCount);
     if (found.empty() && currents.empty()) {
-        const QString note = QStringLiteral("「%1」に合う港はありません。")
-                                 .arg(Elided(Search->text(), Note->fontMetrics()));
+        const QString note =
+            QCoreApplication::translate("TideWindow", "「%1」に合う港はありません。")
+                .arg(Elided(Search->text(), Note->fontMetrics()));
         if (Showing()) {
             // The harbour on show stays, with its graph.
             QToolTip::showText(Search->mapToGlobal(QPoint(0, Search->height())), note, Search);
@@ -595,7 +613,7 @@ void TTideWindow::ShowMatches() {
         auto* item = new QListWidgetItem(CurrentStationLabel(*current), Matches);
         item->setData(IdRole, Utf8(current->id));
     }
-    ShowChooser(QStringLiteral("港を選んでください:"));
+    ShowChooser(QCoreApplication::translate("TideWindow", "港を選んでください:"));
     Matches->setCurrentRow(0);
     Matches->setFocus();
 }
@@ -649,15 +667,15 @@ void TTideWindow::BuildKeys() {
         return action;
     };
     DateKeys = {
-        add(QStringLiteral("前の日(&P)"), QKeySequence(Qt::Key_Left),
+        add(QCoreApplication::translate("TideWindow", "前の日(&P)"), QKeySequence(Qt::Key_Left),
             [this] { emit DateStepRequested(-1); }),
-        add(QStringLiteral("次の日(&N)"), QKeySequence(Qt::Key_Right),
+        add(QCoreApplication::translate("TideWindow", "次の日(&N)"), QKeySequence(Qt::Key_Right),
             [this] { emit DateStepRequested(1); }),
-        add(QStringLiteral("前の月"), QKeySequence(Qt::Key_PageUp),
+        add(QCoreApplication::translate("TideWindow", "前の月"), QKeySequence(Qt::Key_PageUp),
             [this] { emit MonthStepRequested(-1); }),
-        add(QStringLiteral("次の月"), QKeySequence(Qt::Key_PageDown),
+        add(QCoreApplication::translate("TideWindow", "次の月"), QKeySequence(Qt::Key_PageDown),
             [this] { emit MonthStepRequested(1); }),
-        add(QStringLiteral("今日(&T)"), QKeySequence(Qt::Key_Home),
+        add(QCoreApplication::translate("TideWindow", "今日(&T)"), QKeySequence(Qt::Key_Home),
             [this] { emit TodayRequested(); }),
     };
     auto* separator = new QAction(this);
@@ -674,15 +692,17 @@ void TTideWindow::BuildKeys() {
         };
     };
     DateKeys += {
-        add(QStringLiteral("印刷(&R)…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-            onPage(PrintTidePageWithDialog)),
-        add(QStringLiteral("画像か PDF に保存(&S)…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-            onPage(SaveTidePageWithDialog)),
-        add(QStringLiteral("表をコピー(&Y)"), QKeySequence(Qt::CTRL | Qt::Key_C),
+        add(QCoreApplication::translate("TideWindow", "印刷(&R)…"),
+            QKeySequence(Qt::CTRL | Qt::Key_P), onPage(PrintTidePageWithDialog)),
+        add(QCoreApplication::translate("TideWindow", "画像か PDF に保存(&S)…"),
+            QKeySequence(Qt::CTRL | Qt::Key_S), onPage(SaveTidePageWithDialog)),
+        add(QCoreApplication::translate("TideWindow", "表をコピー(&Y)"),
+            QKeySequence(Qt::CTRL | Qt::Key_C),
             onPage([](QWidget*, const TTidePage& page) { CopyTideDays(page); })),
     };
     PageKeys = DateKeys.mid(DateKeys.size() - 3);
-    add(QStringLiteral("閉じる(&C)"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    add(QCoreApplication::translate("TideWindow", "閉じる(&C)"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        [this] { close(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -723,8 +743,10 @@ void TTideWindow::BuildFavourites() {
     FavouritesButton = new QToolButton(this);
     FavouritesButton->setObjectName(QStringLiteral("TideFavourites"));
     FavouritesButton->setText(QStringLiteral("★"));
-    FavouritesButton->setToolTip(QStringLiteral("お気に入りの港: 選ぶ・追加・外す・並べ替え"));
-    FavouritesButton->setAccessibleName(QStringLiteral("お気に入りの港"));
+    FavouritesButton->setToolTip(
+        QCoreApplication::translate("TideWindow", "お気に入りの港: 選ぶ・追加・外す・並べ替え"));
+    FavouritesButton->setAccessibleName(
+        QCoreApplication::translate("TideWindow", "お気に入りの港"));
     auto* menu = new QMenu(FavouritesButton);
     menu->setObjectName(QStringLiteral("TideFavouritesMenu"));
     connect(menu, &QMenu::aboutToShow, this, &TTideWindow::ShowFavourites);
@@ -735,7 +757,7 @@ void TTideWindow::BuildFavourites() {
 
 void TTideWindow::SetFavourites(const QStringList& ids) {
     FavouriteIds.clear();
-    for (const TChooserEntry& favourite : FavouriteEntries(ids)) {
+    for (const TChooserEntry& favourite : FavouriteEntries(ids, CurrentLanguage())) {
         FavouriteIds << favourite.Id;
     }
 }
@@ -750,7 +772,7 @@ void TTideWindow::ChangeFavourites(const QStringList& ids) {
 void TTideWindow::ShowFavourites() {
     QMenu* menu = FavouritesButton->menu();
     menu->clear();
-    for (const TChooserEntry& favourite : FavouriteEntries(FavouriteIds)) {
+    for (const TChooserEntry& favourite : FavouriteEntries(FavouriteIds, CurrentLanguage())) {
         const QString id = favourite.Id;
         QAction* pick = menu->addAction(favourite.Label, this, [this, id] { Choose(id); });
         pick->setCheckable(true);
@@ -768,12 +790,14 @@ void TTideWindow::ShowFavourites() {
         });
         action->setEnabled(enabled);
     };
-    change(QStringLiteral("この港を追加(&A)"), Showing() && at < 0,
+    change(QCoreApplication::translate("TideWindow", "この港を追加(&A)"), Showing() && at < 0,
            [this](QStringList& ids) { ids << Id; });
-    change(QStringLiteral("この港を外す(&R)"), at >= 0,
+    change(QCoreApplication::translate("TideWindow", "この港を外す(&R)"), at >= 0,
            [at](QStringList& ids) { ids.removeAt(at); });
-    change(QStringLiteral("上へ(&U)"), at > 0, [at](QStringList& ids) { ids.move(at, at - 1); });
-    change(QStringLiteral("下へ(&D)"), at >= 0 && at + 1 < FavouriteIds.size(),
+    change(QCoreApplication::translate("TideWindow", "上へ(&U)"), at > 0,
+           [at](QStringList& ids) { ids.move(at, at - 1); });
+    change(QCoreApplication::translate("TideWindow", "下へ(&D)"),
+           at >= 0 && at + 1 < FavouriteIds.size(),
            [at](QStringList& ids) { ids.move(at, at + 1); });
 }
 
@@ -788,10 +812,11 @@ void TTideWindow::ShowCurrent(const tides::CurrentStation& station) {
     Views->setCurrentWidget(CurrentChart);
     Moon->hide();
     Mazume->hide();
-    setWindowTitle(tr("潮流 — %1").arg(Utf8(station.name)));
-    Foot->setText(tr("データ: %1 (%2) ・ 予測値: 航海には使えません")
-                      .arg(Utf8(station.attribution), Utf8(station.licence))
-                      .toHtmlEscaped());
+    setWindowTitle(QCoreApplication::translate("TideWindow", "潮流 — ") + Utf8(station.name));
+    Foot->setText(
+        QCoreApplication::translate("TideWindow", "データ: %1 (%2) ・ 予測値: 航海には使えません")
+            .arg(Utf8(station.attribution), Utf8(station.licence))
+            .toHtmlEscaped());
     Foot->setToolTip(QString());
     Pages->setCurrentIndex(1);
     CurrentChart->setFocus();

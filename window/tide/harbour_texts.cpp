@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "harbour_stations.h"
 #include "local_noon.h"
 #include "tide_days.h"
 #include "tide_panel.h"
@@ -14,7 +15,8 @@
 namespace {
 
 QString WaterLine(const THarbourDay& day, bool high) {
-    QStringList parts{high ? QStringLiteral("満潮") : QStringLiteral("干潮")};
+    QStringList parts{high ? QCoreApplication::translate("HarbourTexts", "満潮")
+                           : QCoreApplication::translate("HarbourTexts", "干潮")};
     for (const TWaterMark& mark : day.Marks) {
         if (mark.High == high) {
             parts << ClockText(day, mark.Time) + QLatin1Char(' ') + QString::number(mark.HeightCm) +
@@ -22,20 +24,20 @@ QString WaterLine(const THarbourDay& day, bool high) {
         }
     }
     if (parts.size() == 1) {
-        parts << QStringLiteral("なし");
+        parts << QCoreApplication::translate("HarbourTexts", "なし");
     }
     return parts.join(QLatin1Char(' '));
 }
 
 QString LicenceText(std::string_view licence) {
     if (licence == "public domain") {
-        return QStringLiteral("パブリックドメイン");
+        return QCoreApplication::translate("HarbourTexts", "パブリックドメイン");
     }
     if (licence == "cc-by-4.0") {
         return QStringLiteral("CC BY 4.0");
     }
     if (licence == "jma-terms") {
-        return QStringLiteral("CC BY 4.0 互換");
+        return QCoreApplication::translate("HarbourTexts", "CC BY 4.0 互換");
     }
     return QString::fromUtf8(licence);
 }
@@ -46,17 +48,50 @@ bool ClockDiffers(QDate date, const QTimeZone& zone) {
     return LocalNoonLongitude(date, zone) != LocalNoonLongitude(date);
 }
 
+QString TideNameText(const QString& name) {
+    static const char* const Names[] = {
+        QT_TRANSLATE_NOOP("TideName", "大潮"), QT_TRANSLATE_NOOP("TideName", "中潮"),
+        QT_TRANSLATE_NOOP("TideName", "小潮"), QT_TRANSLATE_NOOP("TideName", "長潮"),
+        QT_TRANSLATE_NOOP("TideName", "若潮"),
+    };
+    for (const char* known : Names) {
+        if (name == QString::fromUtf8(known)) {
+            return QCoreApplication::translate("TideName", known);
+        }
+    }
+    return name;
+}
+
+namespace {
+
+// The panel's age line ("月齢 12.3", the widget's own text) with its word
+// in the language in use.
+QString HeadingAgeText(const QString& ageLine) {
+    const QString word = QStringLiteral("月齢 ");
+    return ageLine.startsWith(word) ? QCoreApplication::translate("HarbourTexts", "月齢 %1")
+                                          .arg(ageLine.mid(word.size()))
+                                    : ageLine;
+}
+
+} // namespace
+
 QString HeadingText(QDate date, const QTimeZone& zone, const QString& decimalSeparator) {
-    static const QString Weekdays = QStringLiteral("月火水木金土日");
+    static const char* const Weekdays[] = {
+        QT_TRANSLATE_NOOP("HarbourTexts", "月"), QT_TRANSLATE_NOOP("HarbourTexts", "火"),
+        QT_TRANSLATE_NOOP("HarbourTexts", "水"), QT_TRANSLATE_NOOP("HarbourTexts", "木"),
+        QT_TRANSLATE_NOOP("HarbourTexts", "金"), QT_TRANSLATE_NOOP("HarbourTexts", "土"),
+        QT_TRANSLATE_NOOP("HarbourTexts", "日"),
+    };
     const TPanelContent moon =
         ComputePanelContent(date, LocalNoonLongitude(date, zone), decimalSeparator);
-    return QStringLiteral("%1年%2月%3日(%4)%5  %6  %7")
+    return QCoreApplication::translate("HarbourTexts", "%1年%2月%3日(%4)%5  %6  %7")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
-        .arg(Weekdays.at(date.dayOfWeek() - 1))
-        .arg(ClockDiffers(date, zone) ? QStringLiteral(" 現地") : QString())
-        .arg(moon.AgeLine, moon.TideName);
+        .arg(QCoreApplication::translate("HarbourTexts", Weekdays[date.dayOfWeek() - 1]))
+        .arg(ClockDiffers(date, zone) ? QCoreApplication::translate("HarbourTexts", " 現地")
+                                      : QString())
+        .arg(HeadingAgeText(moon.AgeLine), TideNameText(moon.TideName));
 }
 
 QString ZoneText(QDate date, const QTimeZone& zone) {
@@ -64,7 +99,7 @@ QString ZoneText(QDate date, const QTimeZone& zone) {
         return QString();
     }
     const int offset = QDateTime(date, QTime(12, 0), zone).offsetFromUtc();
-    return QStringLiteral("時刻: 現地 %1 (%2)")
+    return QCoreApplication::translate("HarbourTexts", "時刻: 現地 %1 (%2)")
         .arg(QString::fromUtf8(zone.id()),
              QStringLiteral("UTC") +
                  QString::fromStdString(OffsetText(offset, TOffsetSeconds::Dropped)));
@@ -82,8 +117,9 @@ QString PlaceText(const tides::Station& station) {
 
 QString DatumLabel(const tides::Station& station) {
     return station.datumName == "MSL"
-               ? QStringLiteral("平均水面 (MSL)")
-               : QStringLiteral("基準面 (%1)").arg(QString::fromUtf8(station.datumName));
+               ? QCoreApplication::translate("HarbourTexts", "平均水面 (MSL)")
+               : QCoreApplication::translate("HarbourTexts", "基準面 (%1)")
+                     .arg(QString::fromUtf8(station.datumName));
 }
 
 QString DatumExplanation(const tides::Station& station) {
@@ -91,28 +127,45 @@ QString DatumExplanation(const tides::Station& station) {
         const char* Name;
         const char* Text;
     } known[] = {
-        {"潮位表基準面", "潮位表基準面: 気象庁の潮位表の基準面。平均潮位から主な4分潮 "
-                         "(M2, S2, K1, O1) の振幅の和だけ下の面で、大潮の干潮がほぼここまで"
-                         "下がります。"},
-        {"NLLW", "NLLW (Nearly Lowest Low Water, 略最低低潮面): 日本の潮位表と海図の基準面。"
-                 "潮位がこれより下がることはまれです。"},
-        {"LAT", "LAT (Lowest Astronomical Tide, 最低天文潮位): 天体の動きだけで起こる"
-                "最も低い潮位。"},
-        {"MLLW", "MLLW (Mean Lower Low Water, 平均低低潮面): 毎日の低い方の干潮の平均。"
-                 "米国の潮位表の基準面。"},
-        {"MLWS", "MLWS (Mean Low Water Springs, 大潮平均低潮面): 大潮の干潮の平均。"},
-        {"LLWLT", "LLWLT (Lower Low Water, Large Tide): 大潮の低い方の干潮の平均。"
-                  "カナダの海図の基準面。"},
-        {"CD", "CD (Chart Datum, 海図基準面): その国の海図が水深の基準にする面。"},
-        {"MSL", "MSL (Mean Sea Level, 平均水面): データに基準面の定めがない港では、"
-                "平均水面からの高さを示します。"},
+        {"潮位表基準面",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "潮位表基準面: 気象庁の潮位表の基準面。平均潮位から主な4分潮 "
+                           "(M2, S2, K1, O1) の振幅の和だけ下の面で、大潮の干潮がほぼここまで"
+                           "下がります。")},
+        {"NLLW", QT_TRANSLATE_NOOP(
+                     "HarbourTexts",
+                     "NLLW (Nearly Lowest Low Water, 略最低低潮面): 日本の潮位表と海図の基準面。"
+                     "潮位がこれより下がることはまれです。")},
+        {"LAT",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "LAT (Lowest Astronomical Tide, 最低天文潮位): 天体の動きだけで起こる"
+                           "最も低い潮位。")},
+        {"MLLW",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "MLLW (Mean Lower Low Water, 平均低低潮面): 毎日の低い方の干潮の平均。"
+                           "米国の潮位表の基準面。")},
+        {"MLWS",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "MLWS (Mean Low Water Springs, 大潮平均低潮面): 大潮の干潮の平均。")},
+        {"LLWLT",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "LLWLT (Lower Low Water, Large Tide): 大潮の低い方の干潮の平均。"
+                           "カナダの海図の基準面。")},
+        {"CD",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "CD (Chart Datum, 海図基準面): その国の海図が水深の基準にする面。")},
+        {"MSL",
+         QT_TRANSLATE_NOOP("HarbourTexts",
+                           "MSL (Mean Sea Level, 平均水面): データに基準面の定めがない港では、"
+                           "平均水面からの高さを示します。")},
     };
     for (const auto& k : known) {
         if (station.datumName == k.Name) {
-            return QString::fromUtf8(k.Text);
+            return QCoreApplication::translate("HarbourTexts", k.Text);
         }
     }
-    return QStringLiteral("%1: この港のデータが高さの基準にしている面。")
+    return QCoreApplication::translate("HarbourTexts",
+                                       "%1: この港のデータが高さの基準にしている面。")
         .arg(QString::fromUtf8(station.datumName));
 }
 
@@ -120,18 +173,21 @@ QString FootText(const tides::Station& station) {
     // The source's own name: the attribution up to its first address.
     QString source = QString::fromUtf8(station.attribution);
     source = source.left(source.indexOf(QStringLiteral(" ("))).trimmed();
-    return QStringLiteral("データ: %1 (%2) ・ 予測値: 航海には使えません")
+    return QCoreApplication::translate("HarbourTexts",
+                                       "データ: %1 (%2) ・ 予測値: 航海には使えません")
         .arg(source, LicenceText(station.licence));
 }
 
 QString FootNotice(const tides::Station& station) {
     const QString place = PlaceText(station);
-    return QString::fromUtf8(station.name) +
+    return ShownName(station, CurrentLanguage()) +
            (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')) +
            QStringLiteral("\n\n") + QString::fromUtf8(station.attribution) +
-           QStringLiteral("\nライセンス: ") + LicenceText(station.licence) +
-           QStringLiteral("\n\n天体の動きから計算した予測値です。気象 (風・気圧・川の水) "
-                          "の影響は含みません。航海には使わないでください。");
+           QCoreApplication::translate("HarbourTexts", "\nライセンス: ") +
+           LicenceText(station.licence) +
+           QCoreApplication::translate(
+               "HarbourTexts", "\n\n天体の動きから計算した予測値です。気象 (風・気圧・川の水) "
+                               "の影響は含みません。航海には使わないでください。");
 }
 
 QString HighWaterLine(const THarbourDay& day) {
@@ -145,20 +201,21 @@ QString LowWaterLine(const THarbourDay& day) {
 QString SunLine(const THarbourDay& day) {
     switch (day.Sun.daylight.path) {
     case sky::SunPath::AlwaysAbove:
-        return QStringLiteral("白夜 (日没なし)");
+        return QCoreApplication::translate("HarbourTexts", "白夜 (日没なし)");
     case sky::SunPath::AlwaysBelow:
-        return QStringLiteral("極夜 (日の出なし)");
+        return QCoreApplication::translate("HarbourTexts", "極夜 (日の出なし)");
     case sky::SunPath::Crosses:
         break;
     }
-    return QStringLiteral("日の出 %1  日の入 %2")
+    return QCoreApplication::translate("HarbourTexts", "日の出 %1  日の入 %2")
         .arg(ClockText(day, day.Sun.daylight.rise), ClockText(day, day.Sun.daylight.set));
 }
 
 QString MoonLine(const tides::Station& station, const THarbourDay& day) {
     const TMoonTimes moon = MoonTimes(station, TTidesClock(day.Zone), day.Date);
     const auto text = [](const std::string& time) {
-        return time.empty() ? QStringLiteral("なし") : QString::fromStdString(time);
+        return time.empty() ? QCoreApplication::translate("HarbourTexts", "なし")
+                            : QString::fromStdString(time);
     };
     // Near the poles the moon can stay up, or down, the day through: said in
     // words, as the sun's line says polar day and night.
@@ -172,7 +229,7 @@ QString MoonLine(const tides::Station& station, const THarbourDay& day) {
                                : QCoreApplication::translate("MoonLine", "月は終日沈んでいる (%1)"))
             .arg(transit);
     }
-    return QStringLiteral("月の出 %1  月の入 %2  南中 %3")
+    return QCoreApplication::translate("HarbourTexts", "月の出 %1  月の入 %2  南中 %3")
         .arg(text(moon.Rise), text(moon.Set), text(moon.Transit));
 }
 
@@ -196,6 +253,6 @@ QString MazumeLine(const tides::Station& station, const THarbourDay& day) {
 }
 
 QString WaterHint(const THarbourDay& day, const tides::Station& station) {
-    return QString::fromUtf8(station.name) + QLatin1Char('\n') + HighWaterLine(day) +
+    return ShownName(station, CurrentLanguage()) + QLatin1Char('\n') + HighWaterLine(day) +
            QLatin1Char('\n') + LowWaterLine(day);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "harbour_stations.h"
+#include "harbour_texts.h"
 #include "japanese_holidays.h"
 
 namespace {
@@ -76,18 +77,18 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 QStringList MonthHeader() {
-    return {QStringLiteral("日付"),
-            QStringLiteral("曜"),
-            QStringLiteral("潮名"),
-            QStringLiteral("月齢"),
-            QStringLiteral("満潮 (時刻 cm)"),
-            QStringLiteral("干潮 (時刻 cm)"),
-            QStringLiteral("潮位差"),
-            QStringLiteral("日の出"),
-            QStringLiteral("日の入"),
-            QStringLiteral("月の出"),
-            QStringLiteral("月の入"),
-            QStringLiteral("南中"),
+    return {QCoreApplication::translate("MonthTable", "日付"),
+            QCoreApplication::translate("MonthTable", "曜"),
+            QCoreApplication::translate("MonthTable", "潮名"),
+            QCoreApplication::translate("MonthTable", "月齢"),
+            QCoreApplication::translate("MonthTable", "満潮 (時刻 cm)"),
+            QCoreApplication::translate("MonthTable", "干潮 (時刻 cm)"),
+            QCoreApplication::translate("MonthTable", "潮位差"),
+            QCoreApplication::translate("MonthTable", "日の出"),
+            QCoreApplication::translate("MonthTable", "日の入"),
+            QCoreApplication::translate("MonthTable", "月の出"),
+            QCoreApplication::translate("MonthTable", "月の入"),
+            QCoreApplication::translate("MonthTable", "南中"),
             QCoreApplication::translate("MonthTable", "朝まずめ"),
             QCoreApplication::translate("MonthTable", "夕まずめ")};
 }
@@ -99,8 +100,8 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
         const QString holiday = HarbourHoliday(country, day.Date);
         const QString texts[TMonthTable::ColumnCount] = {
             QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
-            QString::fromUtf8(WeekdayText(day.Date)),
-            Utf8(day.Tide),
+            QCoreApplication::translate("HarbourTexts", WeekdayText(day.Date)),
+            TideNameText(Utf8(day.Tide)),
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),
             TMonthTable::WatersText(DayWaters(day.Lows, false)),

@@ -1,5 +1,6 @@
 #include "tide_chart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -115,7 +116,7 @@ QString ClockAtChange(std::int64_t clockSeconds) {
 }
 
 QString ClockChangeText(const TClockChange& change) {
-    return QStringLiteral("時計 %1→%2")
+    return QCoreApplication::translate("TideChart", "時計 %1→%2")
         .arg(ClockAtChange(change.Time + change.OffsetBefore),
              ClockAtChange(change.Time + change.OffsetAfter));
 }
@@ -144,11 +145,12 @@ void PaintMazume(QPainter& painter, const TTideChart& chart, const THarbourDay& 
 } // namespace
 
 QString MazumeLegendText() {
-    return QStringLiteral("橙の帯: 朝まずめ・夕まずめ");
+    return QCoreApplication::translate("TideChart", "橙の帯: 朝まずめ・夕まずめ");
 }
 
 QString MazumeName(const TMazume& span) {
-    return span.Morning ? QStringLiteral("朝まずめ") : QStringLiteral("夕まずめ");
+    return span.Morning ? QCoreApplication::translate("TideChart", "朝まずめ")
+                        : QCoreApplication::translate("TideChart", "夕まずめ");
 }
 
 double ChartTextScale(const QRectF& area) {
@@ -306,7 +308,7 @@ void TTideChart::PlaceCaption(const QString& datumName) {
                             LineHeight);
     const double rightEnd = Legend ? legendRect.left() : changeRect.left();
     for (const QString& caption :
-         {QStringLiteral("cm  (0 = %1, 破線)").arg(datumName),
+         {QCoreApplication::translate("TideChart", "cm  (0 = %1, 破線)").arg(datumName),
           QStringLiteral("cm (0 = %1)").arg(datumName), QStringLiteral("cm")}) {
         const QRectF rect(Bounds.left(), Bounds.top(), metrics.horizontalAdvance(caption) + 2,
                           LineHeight);

@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "harbour_stations.h"
 #include "system_files.h"
 #include "tide_calendar.h"
 #include "tide_days.h"
@@ -27,7 +28,7 @@ constexpr double MarginMm = 12;
 
 QString PageTitle(const TTidePage& page) {
     const QDate date = page.Day->Date;
-    return QString::fromUtf8(page.Station->name) + QLatin1Char(' ') +
+    return ShownName(*page.Station, CurrentLanguage()) + QLatin1Char(' ') +
            (page.Month != nullptr ? date.toString(QStringLiteral("yyyy-MM"))
                                   : date.toString(Qt::ISODate));
 }
@@ -110,8 +111,11 @@ TOutcome<> PrintTidePage(QPrinter& printer, const TTidePage& page) {
     }
     return TOutcome<>::Fail(
         printer.outputFileName().isEmpty()
-            ? QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer.printerName())
-            : QStringLiteral("「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
+            ? QCoreApplication::translate("TideExport", "プリンター「%1」に送れませんでした。")
+                  .arg(printer.printerName())
+            : QCoreApplication::translate(
+                  "TideExport",
+                  "「%1」に書き出せませんでした (フォルダーがないか、書き込めません)。")
                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }
 
@@ -135,7 +139,8 @@ TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
         const bool drawn =
             suffix == QStringLiteral("png") ? WritePng(buffer, page) : WritePdf(buffer, page);
         if (!drawn) {
-            return TOutcome<>::Fail(QStringLiteral("ページを描けませんでした。"));
+            return TOutcome<>::Fail(
+                QCoreApplication::translate("TideExport", "ページを描けませんでした。"));
         }
     }
     QSaveFile file(path);
@@ -158,16 +163,23 @@ TOutcome<> SaveTidePage(const QString& path, const TTidePage& page) {
 namespace {
 
 QString DaysHeader() {
-    QStringList header = {QStringLiteral("日付"), QStringLiteral("曜"), QStringLiteral("月齢"),
-                          QStringLiteral("潮名")};
-    for (const QString& kind : {QStringLiteral("満潮"), QStringLiteral("干潮")}) {
+    QStringList header = {QCoreApplication::translate("TideExport", "日付"),
+                          QCoreApplication::translate("TideExport", "曜"),
+                          QCoreApplication::translate("TideExport", "月齢"),
+                          QCoreApplication::translate("TideExport", "潮名")};
+    for (const QString& kind : {QCoreApplication::translate("TideExport", "満潮"),
+                                QCoreApplication::translate("TideExport", "干潮")}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
-            header << QStringLiteral("%1%2 時刻").arg(kind).arg(i)
+            header << QCoreApplication::translate("TideExport", "%1%2 時刻").arg(kind).arg(i)
                    << QStringLiteral("%1%2 cm").arg(kind).arg(i);
         }
     }
-    header << QStringLiteral("潮位差 cm") << QStringLiteral("日の出") << QStringLiteral("日の入")
-           << QStringLiteral("月の出") << QStringLiteral("月の入") << QStringLiteral("南中")
+    header << QCoreApplication::translate("TideExport", "潮位差 cm")
+           << QCoreApplication::translate("TideExport", "日の出")
+           << QCoreApplication::translate("TideExport", "日の入")
+           << QCoreApplication::translate("TideExport", "月の出")
+           << QCoreApplication::translate("TideExport", "月の入")
+           << QCoreApplication::translate("TideExport", "南中")
            << QCoreApplication::translate("TideExport", "朝まずめ開始")
            << QCoreApplication::translate("TideExport", "朝まずめ終了")
            << QCoreApplication::translate("TideExport", "夕まずめ開始")
@@ -224,7 +236,8 @@ void PrintTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     }
     const TOutcome<> printed = PrintTidePage(printer, page);
     if (!printed) {
-        QMessageBox::warning(parent, QStringLiteral("印刷できません"), printed.Error());
+        QMessageBox::warning(parent, QCoreApplication::translate("TideExport", "印刷できません"),
+                             printed.Error());
     }
 }
 
@@ -259,7 +272,7 @@ QString TideSaveStartFolder() {
 // The file dialog adds the suffix of the chosen type to a name typed
 // without one, before it asks whether to replace a file of that name.
 void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
-    const QString png = QStringLiteral("PNG 画像 (*.png)");
+    const QString png = QCoreApplication::translate("TideExport", "PNG 画像 (*.png)");
     const QString pdf = QStringLiteral("PDF (*.pdf)");
     const QString ics = QCoreApplication::translate("TideExport", "iCalendar (*.ics)");
     QFileDialog dialog(parent,
@@ -281,9 +294,10 @@ void SaveTidePageWithDialog(QWidget* parent, const TTidePage& page) {
     const QString path = dialog.selectedFiles().constFirst();
     const TOutcome<> saved = SaveTidePage(path, page);
     if (!saved) {
-        QMessageBox::warning(parent, QStringLiteral("保存できません"),
-                             QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), saved.Error()));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("TideExport", "保存できません"),
+            QCoreApplication::translate("TideExport", "「%1」に保存できませんでした。\n%2")
+                .arg(QDir::toNativeSeparators(path), saved.Error()));
         return;
     }
     SetLastTideSaveFolder(QFileInfo(path).absolutePath());

@@ -1,5 +1,6 @@
 #include "tide_page.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "month_table.h"
 #include "tide_chart.h"
@@ -70,11 +72,11 @@ double ParagraphsHeight(const std::vector<TParagraph>& paragraphs, double width)
 }
 
 QString DateText(QDate date) {
-    return QStringLiteral("%1年%2月%3日(%4)")
+    return QCoreApplication::translate("TidePage", "%1年%2月%3日(%4)")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
-        .arg(QString::fromUtf8(WeekdayText(date)));
+        .arg(QCoreApplication::translate("HarbourTexts", WeekdayText(date)));
 }
 
 // The clock the times are in, named also when it is the user's own: a page
@@ -85,7 +87,7 @@ QString ClockLine(const THarbourDay& day) {
         return local;
     }
     const QDateTime noon(day.Date, QTime(12, 0), day.Zone);
-    return QStringLiteral("時刻: %1 (%2)")
+    return QCoreApplication::translate("TidePage", "時刻: %1 (%2)")
         .arg(QString::fromUtf8(day.Zone.id()), day.Zone.displayName(noon, QTimeZone::OffsetName));
 }
 
@@ -94,11 +96,13 @@ QString ClockLine(const THarbourDay& day) {
 QString DatesLine(const TTidePage& page) {
     const QDate date = page.Day->Date;
     if (page.Month != nullptr) {
-        return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
+        return QCoreApplication::translate("TidePage", "%1年%2月")
+            .arg(date.year())
+            .arg(date.month());
     }
     const auto days = static_cast<qint64>(page.Graph->Midnights.size()) + 1;
     if (days > 1) {
-        return QStringLiteral("%1 〜 %2 (%3日間)")
+        return QCoreApplication::translate("TidePage", "%1 〜 %2 (%3日間)")
             .arg(DateText(date), DateText(date.addDays(days - 1)))
             .arg(days);
     }
@@ -169,7 +173,7 @@ void PaintTidePage(QPainter& painter, const QRectF& area, const TTidePage& page)
     const tides::Station& station = *page.Station;
     const QString place = PlaceText(station);
     const std::vector<TParagraph> head = {
-        {QString::fromUtf8(station.name) +
+        {ShownName(station, CurrentLanguage()) +
              (place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')')),
          PageFont(page.Family, 16, true)},
         {DatesLine(page), PageFont(page.Family, 12)},

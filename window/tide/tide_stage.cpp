@@ -1,5 +1,7 @@
 #include "tide_stage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,8 @@ QString TideStage(const std::vector<TWaterMark>& turns, std::int64_t time) {
         std::upper_bound(turns.begin(), turns.end(), time,
                          [](std::int64_t t, const TWaterMark& mark) { return t < mark.Time; });
     const auto turning = [](const TWaterMark& mark) {
-        return mark.High ? QStringLiteral("満潮") : QStringLiteral("干潮");
+        return mark.High ? QCoreApplication::translate("TideStage", "満潮")
+                         : QCoreApplication::translate("TideStage", "干潮");
     };
     if (next == turns.begin()) {
         return {};
@@ -26,7 +29,9 @@ QString TideStage(const std::vector<TWaterMark>& turns, std::int64_t time) {
     if (tenth == 10) {
         return turning(*next);
     }
-    return (last.High ? QStringLiteral("下げ%1分") : QStringLiteral("上げ%1分")).arg(tenth);
+    return (last.High ? QCoreApplication::translate("TideStage", "下げ%1分")
+                      : QCoreApplication::translate("TideStage", "上げ%1分"))
+        .arg(tenth);
 }
 
 QString ReadingText(const THarbourDay& day, std::int64_t time, double heightCm) {
