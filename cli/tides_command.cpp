@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -42,7 +43,8 @@ constexpr TOptionSpec kTidesOptions[] = {
     {"days", nullptr,
      QT_TRANSLATE_NOOP(
          "CommandHelp",
-         "One row per date: up to four high and four low waters (HH:MM, whole cm), the day's "
+         "One row per date: up to four high and four low waters (HH:MM, whole cm unless --units), "
+         "the day's "
          "range, the sunrise and sunset and the moonrise, moonset and the moon's transit; for "
          "spreadsheets with --format csv. A calendar (ics) then holds the days' waters and the "
          "sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.")},
@@ -56,6 +58,11 @@ constexpr TOptionSpec kTidesOptions[] = {
          "CommandHelp",
          "List the 10 stations nearest to a point (35.3,139.6 or 35°18'N 139°36'E), with their "
          "distances.")},
+    {"units", "UNIT",
+     QT_TRANSLATE_NOOP(
+         "CommandHelp",
+         "Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every "
+         "form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).")},
     {"analyse", "FILE",
      QT_TRANSLATE_NOOP(
          "CommandHelp",
@@ -80,8 +87,10 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
                    "warning on stderr: the constants describe the harbour as it was measured.\n"
                    "Clock: the station's own time zone, summer time followed; --utc-offset sets a\n"
                    "fixed one. Times are rounded to the nearest minute of that clock.\n"
-                   "Heights: metres (cm in the text table) above the station's chart datum, or\n"
-                   "above mean sea level where the data has none.\n"
+                   "Heights: above the station's chart datum, or above mean sea level where the\n"
+                   "data has none; in the text table in the unit of the locale's measurement\n"
+                   "system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON\n"
+                   "in metres (cm with --days) and km; --units sets the unit of every form.\n"
                    "Currents: at a tidal current station (lists mark them) the slack waters and\n"
                    "the strongest flood and ebb, or with --hourly the speeds, in knots, flood\n"
                    "positive and ebb negative, with the bearing the stream runs towards; --days\n"
@@ -493,6 +502,14 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     }
     TTidesRequest request;
     request.Format = output->Format;
+    if (reader.IsSet("units")) {
+        request.Units = ParseHeightUnit(reader.Value("units"));
+        if (!request.Units) {
+            return TTidesCommand::Ended(reader.Fail(InvalidValue(
+                QStringLiteral("units"), reader.Value("units"), QStringLiteral("cm, m or ft"))));
+        }
+    }
+    request.TextUnit = DefaultHeightUnit(QLocale::system().measurementSystem());
     request.ByteOrderMark = output->ByteOrderMark;
     request.Calendar = output->Calendar;
 

@@ -32,11 +32,15 @@ struct TListedStation {
     double DistanceKm = 0;
 };
 
-TListedStation Listed(const tides::NearStation& row) {
+std::string Distance(double km, THeightUnit unit) {
+    return Metres(InMiles(unit) ? km / 1.609344 : km, 1);
+}
+
+TListedStation Listed(const tides::NearStation& row, THeightUnit unit) {
     const tides::Station& s = *row.station;
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
              Metres(s.latitude, 4), Metres(s.longitude, 4), std::string(s.datumName),
-             Metres(row.distanceKm, 1)},
+             Distance(row.distanceKm, unit)},
             StationLabel(s, CurrentLanguage()).toStdString(),
             ShownDatumName(s).toStdString(),
             row.distanceKm};
@@ -44,7 +48,7 @@ TListedStation Listed(const tides::NearStation& row) {
 
 // A tidal current station has no datum: its column says "current", and its
 // label in the text table says so too.
-TListedStation Listed(const tides::NearCurrentStation& row) {
+TListedStation Listed(const tides::NearCurrentStation& row, THeightUnit unit) {
     const tides::CurrentStation& s = *row.station;
     std::string label(s.name);
     for (const std::string_view part : {s.locality, s.region}) {
@@ -53,15 +57,18 @@ TListedStation Listed(const tides::NearCurrentStation& row) {
         }
     }
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
-             Metres(s.latitude, 4), Metres(s.longitude, 4), "current", Metres(row.distanceKm, 1)},
+             Metres(s.latitude, 4), Metres(s.longitude, 4), "current",
+             Distance(row.distanceKm, unit)},
             label + " (tidal current)",
             "current",
             row.distanceKm};
 }
 
-std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format, bool distances) {
+std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format, bool distances,
+                          THeightUnit unit) {
+    const std::string distance = "distance_" + DistanceUnitName(unit).toStdString();
     const char* const headings[] = {"id",       "name",      "region", "country",
-                                    "latitude", "longitude", "datum",  "distance_km"};
+                                    "latitude", "longitude", "datum",  distance.c_str()};
     const std::size_t columns = distances ? 8 : 7;
     std::vector<std::array<std::string, 8>> cells;
     for (const TListedStation& row : rows) {
@@ -150,21 +157,21 @@ std::vector<TListedStation> ListedStations(const QString& text, bool japaneseFir
     for (const tides::StationMatch& m :
          tides::stationSearch().find(text.toStdString(), japaneseFirst)) {
         if (tides::hasConstants(*m.station)) {
-            rows.push_back(Listed(tides::NearStation{m.station, 0}));
+            rows.push_back(Listed(tides::NearStation{m.station, 0}, THeightUnit::Cm));
         }
     }
     const QString part = text.trimmed();
     for (const tides::CurrentStation& s : tides::allCurrentStations()) {
         if (part.isEmpty() || HoldsFolded(s.name, part) || HoldsFolded(s.locality, part) ||
             HoldsFolded(s.region, part) || HoldsFolded(s.id, part)) {
-            rows.push_back(Listed(tides::NearCurrentStation{&s, 0}));
+            rows.push_back(Listed(tides::NearCurrentStation{&s, 0}, THeightUnit::Cm));
         }
     }
     return rows;
 }
 
 // The stations nearest to a point, tide and current stations together.
-std::vector<TListedStation> NearStations(double latitude, double longitude) {
+std::vector<TListedStation> NearStations(double latitude, double longitude, THeightUnit unit) {
     std::vector<tides::NearStation> near =
         tides::nearestListed({latitude, longitude}, tides::allStations().size());
     std::erase_if(near,
@@ -172,11 +179,11 @@ std::vector<TListedStation> NearStations(double latitude, double longitude) {
     near.resize(std::min(near.size(), kNearCount));
     std::vector<TListedStation> rows;
     for (const tides::NearStation& n : near) {
-        rows.push_back(Listed(n));
+        rows.push_back(Listed(n, unit));
     }
     for (const tides::NearCurrentStation& n :
          tides::nearestCurrentStations(latitude, longitude, kNearCount)) {
-        rows.push_back(Listed(n));
+        rows.push_back(Listed(n, unit));
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TListedStation& a, const TListedStation& b) {
@@ -188,8 +195,16 @@ std::vector<TListedStation> NearStations(double latitude, double longitude) {
 
 // --- Rows as CSV and JSON -----------------------------------------------------
 
+// A height of the CSV and JSON rows: metres to the millimetre as ever, other
+// units as they are shown.
+std::string RowHeight(double metres, THeightUnit unit) {
+    return unit == THeightUnit::M ? Metres(metres) : HeightNumber(metres, unit).toStdString();
+}
+
 std::string Csv(const TTidesRequest& r, const std::vector<TTideRow>& rows) {
-    std::string out = r.Hourly ? "time,height_m\n" : "time,kind,height_m\n";
+    const THeightUnit unit = OutputUnit(r);
+    std::string out = std::string(r.Hourly ? "time" : "time,kind") + ",height_" +
+                      HeightUnitName(unit).toStdString() + '\n';
     out.reserve(out.size() + rows.size() * 40);
     for (const TTideRow& row : rows) {
         row.Reading.AppendIsoText(out);
@@ -197,7 +212,7 @@ std::string Csv(const TTidesRequest& r, const std::vector<TTideRow>& rows) {
             out += *row.High ? ",high" : ",low";
         }
         out += ',';
-        out += Metres(row.Height);
+        out += RowHeight(row.Height, unit);
         out += '\n';
     }
     return out;
@@ -206,6 +221,8 @@ std::string Csv(const TTidesRequest& r, const std::vector<TTideRow>& rows) {
 // The rows with the CSV's columns as keys, in its order.
 std::string JsonRows(const TTidesRequest& r, const TTidesClock& clock,
                      const std::vector<TTideRow>& rows) {
+    const THeightUnit unit = OutputUnit(r);
+    const std::string key = ", \"height_" + HeightUnitName(unit).toStdString() + "\": ";
     std::string out = "{\n  \"station\": " + StationJson(r, clock) + ",\n  \"rows\": [";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TTideRow& row = rows[i];
@@ -214,7 +231,7 @@ std::string JsonRows(const TTidesRequest& r, const TTidesClock& clock,
         if (row.High) {
             out += std::string(", \"kind\": ") + (*row.High ? "\"high\"" : "\"low\"");
         }
-        out += ", \"height_m\": " + Metres(row.Height) + '}';
+        out += key + RowHeight(row.Height, unit) + '}';
     }
     return out + (rows.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
@@ -223,10 +240,10 @@ std::string WriteBody(const TTidesRequest& request) {
     switch (request.Mode) {
     case TTidesMode::List:
         return WriteStations(ListedStations(request.ListText, request.JapaneseFirst),
-                             request.Format, false);
+                             request.Format, false, THeightUnit::Cm);
     case TTidesMode::Near:
-        return WriteStations(NearStations(request.Latitude, request.Longitude), request.Format,
-                             true);
+        return WriteStations(NearStations(request.Latitude, request.Longitude, OutputUnit(request)),
+                             request.Format, true, OutputUnit(request));
     case TTidesMode::Analyse:
         return request.AnalysisText;
     case TTidesMode::Predict:
@@ -300,6 +317,13 @@ std::vector<TTideRow> HourlyRows(const TTidesRequest& r, const TTidesClock& cloc
 // Rounded to `decimals` places as an integer count of the last place, then
 // written digit by digit: the same text as printing the rounded value fixed,
 // at a small part of the cost (a year of hourly rows prints 8,760 of them).
+THeightUnit OutputUnit(const TTidesRequest& request) {
+    if (request.Format == TOutputFormat::Text) {
+        return request.Units.value_or(request.TextUnit);
+    }
+    return request.Units.value_or(request.Days ? THeightUnit::Cm : THeightUnit::M);
+}
+
 std::string Metres(double metres, int decimals) {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000};
     const double scale =

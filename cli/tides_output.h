@@ -26,6 +26,9 @@ std::string WriteCurrents(const TTidesRequest& request);
 std::vector<TTideRow> ExtremeRows(const TTidesRequest& request, const TTidesClock& clock);
 std::vector<TTideRow> HourlyRows(const TTidesRequest& request, const TTidesClock& clock);
 
+// The unit of the request's heights in its output form, and its distances'.
+THeightUnit OutputUnit(const TTidesRequest& request);
+
 // Metres to `decimals` decimals, without a negative zero, independent of the
 // C locale.
 std::string Metres(double metres, int decimals = 3);

@@ -19,16 +19,16 @@ std::vector<TDay> Days(const TTidesRequest& r, const TTidesClock& clock,
 }
 
 // "HH:MM  123": a water as the text table shows it.
-std::string WaterText(const TTideRow& row) {
+std::string WaterText(const TTideRow& row, THeightUnit unit) {
     std::string text = row.Reading.TimeText() + ' ';
-    AppendPadded(text, std::to_string(Centimetres(row.Height)), 4, true);
+    AppendPadded(text, HeightNumber(row.Height, unit).toStdString(), 4, true);
     return text;
 }
 
-std::string Waters(const std::vector<const TTideRow*>& rows) {
+std::string Waters(const std::vector<const TTideRow*>& rows, THeightUnit unit) {
     std::string text;
     for (const TTideRow* row : rows) {
-        text += (text.empty() ? "" : "  ") + WaterText(*row);
+        text += (text.empty() ? "" : "  ") + WaterText(*row, unit);
     }
     return text;
 }
@@ -38,10 +38,11 @@ std::string MazumeText(const std::string& from, const std::string& to) {
     return from.empty() ? std::string() : from + '-' + to;
 }
 
-int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay::*waters) {
+int WatersWidth(const std::vector<TDay>& days, std::vector<const TTideRow*> TDay::*waters,
+                THeightUnit unit) {
     int width = 0;
     for (const TDay& day : days) {
-        width = std::max(width, DisplayWidth(Waters(day.*waters)));
+        width = std::max(width, DisplayWidth(Waters(day.*waters, unit)));
     }
     return width;
 }
@@ -65,12 +66,13 @@ std::string TableTitle(const TTidesRequest& r, const TTidesClock& clock) {
     }
     const QString datum =
         r.OwnStation ? QString::fromStdString(TerminalText(s.datumName)) : ShownDatumName(s);
+    const QString unit = HeightUnitName(OutputUnit(r));
     const QString heights =
         s.datumName != "MSL"
             ? QCoreApplication::translate("TideTable",
-                                          "潮高: cm above %1 (%2 m below mean sea level)")
-                  .arg(datum, QString::fromStdString(Metres(s.datumBelowMsl, 2)))
-            : QCoreApplication::translate("TideTable", "潮高: cm above %1").arg(datum);
+                                          "潮高: %3 above %1 (%2 m below mean sea level)")
+                  .arg(datum, QString::fromStdString(Metres(s.datumBelowMsl, 2)), unit)
+            : QCoreApplication::translate("TideTable", "潮高: %2 above %1").arg(datum, unit);
     const QString times = QCoreApplication::translate("TideTable", "時刻: %1").arg(clock.Name());
     return out + '\n' + heights.toStdString() + "  " + times.toStdString() + "\n\n";
 }
@@ -85,24 +87,25 @@ void AppendLine(std::string& out, std::string line) {
 
 // The heights of one date by the hour of its clock; an hour the clocks skip
 // is blank, and an hour they repeat shows its first height.
-std::vector<std::string> HourCells(const TDay& day) {
+std::vector<std::string> HourCells(const TDay& day, THeightUnit unit) {
     std::vector<std::string> cells(24);
     for (auto it = day.Hours.rbegin(); it != day.Hours.rend(); ++it) {
         cells[static_cast<std::size_t>((*it)->Reading.Minute / 60)] =
-            std::to_string(Centimetres((*it)->Height));
+            HeightNumber((*it)->Height, unit).toStdString();
     }
     return cells;
 }
 
-std::string DayCsvRow(const TDay& day) {
+std::string DayCsvRow(const TDay& day, THeightUnit unit) {
     std::string out;
-    for (const std::string& field : DayFields(day)) {
+    for (const std::string& field : DayFields(day, unit)) {
         out += (out.empty() ? "" : ",") + field;
     }
     return out + '\n';
 }
 
-std::string DayJsonRow(const TDay& day) {
+std::string DayJsonRow(const TDay& day, THeightUnit unit) {
+    const std::string name = HeightUnitName(unit).toStdString();
     const auto text = [](const std::string& t) { return t.empty() ? "null" : JsonString(t); };
     const auto number = [](const std::string& t) { return t.empty() ? "null" : t; };
     std::string out = "{\"date\": " + JsonString(day.Date.toString(Qt::ISODate).toStdString()) +
@@ -115,12 +118,14 @@ std::string DayJsonRow(const TDay& day) {
             const std::string key =
                 std::string(high ? ", \"high" : ", \"low") + std::to_string(i + 1);
             out += key + "_time\": " + (row ? JsonString(row->Reading.TimeText()) : "null");
-            out += key + "_cm\": " + (row ? std::to_string(Centimetres(row->Height)) : "null");
+            out += key + '_' + name +
+                   "\": " + (row ? HeightNumber(row->Height, unit).toStdString() : "null");
         }
     }
-    return out + ", \"range_cm\": " + number(day.Range) + ", \"sunrise\": " + text(day.Sunrise) +
-           ", \"sunset\": " + text(day.Sunset) + ", \"moonrise\": " + text(day.Moonrise) +
-           ", \"moonset\": " + text(day.Moonset) + ", \"moon_transit\": " + text(day.MoonTransit) +
+    return out + ", \"range_" + name + "\": " + number(DayRange(day, unit)) +
+           ", \"sunrise\": " + text(day.Sunrise) + ", \"sunset\": " + text(day.Sunset) +
+           ", \"moonrise\": " + text(day.Moonrise) + ", \"moonset\": " + text(day.Moonset) +
+           ", \"moon_transit\": " + text(day.MoonTransit) +
            ", \"morning_mazume_start\": " + text(day.MorningMazumeFrom) +
            ", \"morning_mazume_end\": " + text(day.MorningMazumeTo) +
            ", \"evening_mazume_start\": " + text(day.EveningMazumeFrom) +
@@ -132,6 +137,7 @@ std::string DayJsonRow(const TDay& day) {
 std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
                       const std::vector<TTideRow>& rows) {
     const std::vector<TDay> days = Days(r, clock, rows);
+    const THeightUnit unit = OutputUnit(r);
     std::string out = TableTitle(r, clock);
     // The columns of every form: as wide as their heading and their widest
     // cell, which differ by language ("曜" or "day", "大潮" or "大潮 (spring tide)").
@@ -165,14 +171,15 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
     };
     int hourWidth = DisplayWidth(hourHeading(23));
     for (const TDay& day : days) {
-        for (const std::string& cell : HourCells(day)) {
+        for (const std::string& cell : HourCells(day, unit)) {
             hourWidth = std::max(hourWidth, DisplayWidth(cell));
         }
     }
     const std::string highHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "満潮"));
     const std::string lowHeading = TableText(QT_TRANSLATE_NOOP("TideTable", "干潮"));
-    const int highWidth = std::max(DisplayWidth(highHeading), WatersWidth(days, &TDay::Highs));
-    const int lowWidth = std::max(DisplayWidth(lowHeading), WatersWidth(days, &TDay::Lows));
+    const int highWidth =
+        std::max(DisplayWidth(highHeading), WatersWidth(days, &TDay::Highs, unit));
+    const int lowWidth = std::max(DisplayWidth(lowHeading), WatersWidth(days, &TDay::Lows, unit));
     // --days: the range, right-aligned, and the times of the sun and the
     // moon ("HH:MM"), left-aligned; each column as wide as its heading and
     // its cells, the last one unpadded.
@@ -194,7 +201,7 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         dayWidths[c] = c == 0 ? width : c + 1 == dayColumns ? 0 : std::max(width, cells);
     }
     for (const TDay& day : days) {
-        dayWidths[0] = std::max(dayWidths[0], DisplayWidth(day.Range));
+        dayWidths[0] = std::max(dayWidths[0], DisplayWidth(DayRange(day, unit)));
     }
     if (r.Hourly) {
         for (int h = 0; h < 24; ++h) {
@@ -223,17 +230,17 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
         AppendPadded(line, ShownTideName(day.Tide).toStdString(), tideWidth, false);
         line += "  ";
         if (r.Hourly) {
-            for (const std::string& cell : HourCells(day)) {
+            for (const std::string& cell : HourCells(day, unit)) {
                 AppendPadded(line, cell, hourWidth, true);
                 line += ' ';
             }
         } else {
-            AppendPadded(line, Waters(day.Highs), highWidth, false);
+            AppendPadded(line, Waters(day.Highs, unit), highWidth, false);
             line += "  ";
-            AppendPadded(line, Waters(day.Lows), lowWidth, false);
+            AppendPadded(line, Waters(day.Lows, unit), lowWidth, false);
             if (r.Days) {
                 line += "  ";
-                AppendPadded(line, day.Range, dayWidths[0], true);
+                AppendPadded(line, DayRange(day, unit), dayWidths[0], true);
                 const std::string morning = MazumeText(day.MorningMazumeFrom, day.MorningMazumeTo);
                 const std::string evening = MazumeText(day.EveningMazumeFrom, day.EveningMazumeTo);
                 const std::string* times[] = {&day.Sunrise, &day.Sunset,      &day.Moonrise,
@@ -259,17 +266,19 @@ std::string TideTable(const TTidesRequest& r, const TTidesClock& clock,
 
 std::string DaysCsv(const TTidesRequest& r, const TTidesClock& clock,
                     const std::vector<TTideRow>& rows) {
+    const std::string name = HeightUnitName(OutputUnit(r)).toStdString();
     std::string out = "date,weekday,moon_age,tide";
     for (const char* kind : {"high", "low"}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
-            const std::string name = kind + std::to_string(i);
-            out += ',' + name + "_time," + name + "_cm";
+            const std::string water = kind + std::to_string(i);
+            out += ',' + water + "_time," + water + '_' + name;
         }
     }
-    out += ",range_cm,sunrise,sunset,moonrise,moonset,moon_transit,morning_mazume_start,"
+    out += ",range_" + name +
+           ",sunrise,sunset,moonrise,moonset,moon_transit,morning_mazume_start,"
            "morning_mazume_end,evening_mazume_start,evening_mazume_end\n";
     for (const TDay& day : Days(r, clock, rows)) {
-        out += DayCsvRow(day);
+        out += DayCsvRow(day, OutputUnit(r));
     }
     return out;
 }
@@ -280,7 +289,7 @@ std::string DaysJson(const TTidesRequest& r, const TTidesClock& clock,
     std::string out = "{\n  \"station\": " + StationJson(r, clock) + ",\n  \"rows\": [";
     const std::vector<TDay> days = Days(r, clock, rows);
     for (std::size_t i = 0; i < days.size(); ++i) {
-        out += (i ? ",\n    " : "\n    ") + DayJsonRow(days[i]);
+        out += (i ? ",\n    " : "\n    ") + DayJsonRow(days[i], OutputUnit(r));
     }
     return out + (days.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }

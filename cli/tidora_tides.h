@@ -14,6 +14,7 @@
 
 #include "command_options.h"
 #include "currents.h"
+#include "height_units.h"
 #include "tides.h"
 
 enum class TTidesMode {
@@ -48,6 +49,11 @@ struct TTidesRequest {
     bool ByteOrderMark = false; // the output begins with kUtf8ByteOrderMark
     bool Hourly = false;        // heights on the hour instead of high and low waters
     bool Days = false;          // one row per date: waters in cm, the day's range and the sun
+    // --units: the unit of every height (and miles with feet) in every form;
+    // unset, the text table's follows the locale's measurement system
+    // (TextUnit) and CSV and JSON keep metres (cm with --days) and km.
+    std::optional<THeightUnit> Units;
+    THeightUnit TextUnit = THeightUnit::Cm;
     // What to warn of on stderr before the output, a line each, without the
     // program's name, "warning: " or newline: the years far from the
     // constants' (Predict), what the record could not support (Analyse).

@@ -47,7 +47,8 @@ TTideRange ReadRange(const tides::Station& station) {
 }
 
 TWaterMark Mark(const tides::Extreme& e) {
-    return {e.time.time_since_epoch().count(), e.high, static_cast<int>(Centimetres(e.height))};
+    return {e.time.time_since_epoch().count(), e.high, static_cast<int>(Centimetres(e.height)),
+            e.height};
 }
 
 // The Marks and the nearest water on each side of them, looked for in
@@ -208,4 +209,9 @@ std::vector<TMazume> DayMazume(const THarbourDay& day) {
 
 QString ClockText(const THarbourDay& day, std::int64_t time) {
     return ShownClock(time, day.Zone);
+}
+
+QString MarkHeightText(const TWaterMark& mark, THeightUnit unit) {
+    return unit == THeightUnit::Cm ? QString::number(mark.HeightCm) + HeightUnitName(unit)
+                                   : HeightText(mark.Metres, unit);
 }

@@ -14,15 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "height_units.h"
 #include "sun.h"
 #include "tides.h"
 #include "tides_clock.h"
 
-// A high or low water, in whole centimetres as tide tables print them.
+// A high or low water, in whole centimetres as tide tables print them, and
+// in metres for the other units.
 struct TWaterMark {
     std::int64_t Time; // seconds since 1970-01-01 UTC
     bool High;
-    int HeightCm; // above the station's datum
+    int HeightCm;      // above the station's datum
+    double Metres = 0; // the same, unrounded
 };
 
 // A whole hour on the harbour's clock.
@@ -129,6 +132,10 @@ THarbourDay ComputeHarbourDays(const tides::Station& station, const tides::Predi
 // The day's zone, bounds and waters alone, for the hover hint.
 THarbourDay ComputeHarbourWaters(const tides::Station& station, const tides::Predictor& predictor,
                                  QDate date);
+
+// The water's height with the unit, "275cm" or "9.0ft": whole cm as
+// HeightCm holds them, other units from Metres.
+QString MarkHeightText(const TWaterMark& mark, THeightUnit unit);
 
 // "06:51" in the harbour's zone, to the nearest minute.
 QString ClockText(const THarbourDay& day, std::int64_t time);

@@ -76,14 +76,14 @@ QString StationLabel(const tides::Station& station, TLanguage language) {
 bool JapaneseLocale() {
     return QLocale::system().language() == QLocale::Japanese;
 }
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst,
-                                        TLanguage language) {
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst, TLanguage language,
+                                        THeightUnit unit) {
     std::vector<TStationMatch> found;
     if (const auto at = tides::parseCoordinates(text.toStdString())) {
         for (const tides::NearStation& near : tides::nearestListed(*at, NearestCount)) {
-            found.push_back({near.station,
-                             StationLabel(*near.station, language) + QStringLiteral(" — ") +
-                                 QString::number(near.distanceKm, 'f', 1) + QStringLiteral(" km")});
+            found.push_back({near.station, StationLabel(*near.station, language) +
+                                               QStringLiteral(" — ") +
+                                               DistanceText(near.distanceKm, unit)});
         }
         return found;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "height_units.h"
 #include "language.h"
 #include "tides.h"
 
@@ -45,8 +46,9 @@ struct TStationMatch {
     const tides::Station* Station;
     QString Label; // "Naze 名瀬 (Kagoshima, JP)", or with the distance for a nearest search
 };
-std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst,
-                                        TLanguage language);
+// Distances in km, or in miles when `unit` is feet.
+std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst, TLanguage language,
+                                        THeightUnit unit = THeightUnit::Cm);
 // The stations of these ids that the station data holds, each once, in the
 // order given, labelled as the chooser lists them.
 std::vector<TStationMatch> FavouriteStations(const QStringList& ids, TLanguage language);

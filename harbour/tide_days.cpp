@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "ephemeris.h"
@@ -231,20 +232,37 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
     return waters;
 }
 
-std::vector<std::string> DayFields(const TTideDayRow& day) {
+std::string DayRange(const TTideDayRow& day, THeightUnit unit) {
+    if (unit == THeightUnit::Cm || day.Range.empty()) {
+        return day.Range;
+    }
+    // From the waters as shown, as the range in cm is, so that it is the
+    // difference a reader of the row works out.
+    double highest = std::numeric_limits<double>::lowest();
+    double lowest = std::numeric_limits<double>::max();
+    for (const TTideRow* h : day.Highs) {
+        highest = std::max(highest, RoundedHeight(h->Height, unit));
+    }
+    for (const TTideRow* l : day.Lows) {
+        lowest = std::min(lowest, RoundedHeight(l->Height, unit));
+    }
+    return QString::number(highest - lowest, 'f', HeightDecimals(unit)).toStdString();
+}
+
+std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit) {
     std::vector<std::string> fields = {day.Date.toString(Qt::ISODate).toStdString(),
                                        WeekdayText(day.Date), day.Age, day.Tide};
     for (const bool high : {true, false}) {
         const std::vector<const TTideRow*> waters = DayWaters(high ? day.Highs : day.Lows, high);
         for (std::size_t i = 0; i < MostDayWaters; ++i) {
             fields.push_back(i < waters.size() ? waters[i]->Reading.TimeText() : std::string());
-            fields.push_back(i < waters.size() ? std::to_string(Centimetres(waters[i]->Height))
+            fields.push_back(i < waters.size() ? HeightNumber(waters[i]->Height, unit).toStdString()
                                                : std::string());
         }
     }
-    fields.insert(fields.end(), {day.Range, day.Sunrise, day.Sunset, day.Moonrise, day.Moonset,
-                                 day.MoonTransit, day.MorningMazumeFrom, day.MorningMazumeTo,
-                                 day.EveningMazumeFrom, day.EveningMazumeTo});
+    fields.insert(fields.end(), {DayRange(day, unit), day.Sunrise, day.Sunset, day.Moonrise,
+                                 day.Moonset, day.MoonTransit, day.MorningMazumeFrom,
+                                 day.MorningMazumeTo, day.EveningMazumeFrom, day.EveningMazumeTo});
     return fields;
 }
 

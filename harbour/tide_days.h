@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "height_units.h"
 #include "sun.h"
 #include "tides.h"
 #include "tides_clock.h"
@@ -111,10 +112,13 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
 
 // A date's fields as the --days CSV row holds them, in its columns' order:
 // date (YYYY-MM-DD), weekday, moon age, tide name, MostDayWaters high waters
-// and as many low waters as (HH:MM, cm) pairs, blank where the day has
-// fewer, the range in cm, the sun's and the moon's times and the start and
-// end of 朝まずめ and 夕まずめ.
-std::vector<std::string> DayFields(const TTideDayRow& day);
+// and as many low waters as (HH:MM, height) pairs, blank where the day has
+// fewer, the range, the sun's and the moon's times and the start and end of
+// 朝まずめ and 夕まずめ; heights in the unit, rounded as it is shown.
+std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit);
+// The day's range in the unit: Range for cm, else the highest high water
+// less the lowest low water, as shown; empty when Range is.
+std::string DayRange(const TTideDayRow& day, THeightUnit unit);
 
 // Metres to whole centimetres, as tide tables print them.
 long Centimetres(double metres);

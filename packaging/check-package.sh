@@ -32,8 +32,8 @@ version=$(field Version)
 for wanted in libqt6widgets6 libc6 qt6-qpa-plugins; do
     field Depends | grep -q "$wanted" || fail "Depends lacks $wanted"
 done
-for font in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2; do
-    field Recommends | grep -q "$font" || fail "Recommends lacks $font"
+for wanted in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 qt6-translations-l10n; do
+    field Recommends | grep -q "$wanted" || fail "Recommends lacks $wanted"
 done
 
 echo "== contents"

@@ -1,5 +1,6 @@
 #include "currents.h"
 #include "event_warp.h"
+#include "table_reader.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,34 +25,6 @@ static_assert(std::endian::native == std::endian::little, "the table is read in 
 
 constexpr std::int64_t secondsPerDay = 86400;
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    template <typename T> T next() {
-        if (at_ + sizeof(T) > bytes_.size()) {
-            throw std::runtime_error("current station table is truncated");
-        }
-        T value;
-        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
-        at_ += sizeof(T);
-        return value;
-    }
-    std::span<const std::uint8_t> take(std::size_t n) {
-        if (at_ + n > bytes_.size()) {
-            throw std::runtime_error("current station table is truncated");
-        }
-        auto part = bytes_.subspan(at_, n);
-        at_ += n;
-        return part;
-    }
-    bool atEnd() const { return at_ == bytes_.size(); }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
-
 struct Entry {
     CurrentConstants constants;  // a reference station's
     std::uint32_t reference = 0; // a subordinate station's
@@ -66,7 +39,7 @@ struct Table {
 const Table& table() {
     static const Table read = [] {
         Table t;
-        Reader r({currentsData, currentsDataSize});
+        TableReader r({currentsData, currentsDataSize}, "current station table");
         const auto magic = r.take(4);
         if (std::memcmp(magic.data(), "CURS", 4) != 0 || r.next<std::uint32_t>() != 1) {
             throw std::runtime_error("current station table has an unknown layout");

@@ -1,5 +1,6 @@
 #include "station_data.h"
 #include "julian_day.h"
+#include "table_reader.h"
 
 // Advice to the system on how the table is read, where it takes advice
 // (POSIX); without it the table reads the same, with more of it mapped ahead.
@@ -32,35 +33,10 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the table is read in place");
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes, std::size_t at = 0)
-        : bytes_(bytes), at_(at) {}
-
-    template <typename T> T next() {
-        if (at_ + sizeof(T) > bytes_.size()) {
-            throw std::runtime_error("tide station table is truncated");
-        }
-        T value;
-        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
-        at_ += sizeof(T);
-        return value;
-    }
-    std::span<const std::uint8_t> take(std::size_t n) {
-        if (at_ + n > bytes_.size()) {
-            throw std::runtime_error("tide station table is truncated");
-        }
-        auto part = bytes_.subspan(at_, n);
-        at_ += n;
-        return part;
-    }
-    bool atEnd() const { return at_ == bytes_.size(); }
-    std::size_t position() const { return at_; }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
+// A reader of the table from `at` on.
+TableReader Reader(std::span<const std::uint8_t> bytes, std::size_t at = 0) {
+    return TableReader(bytes, "tide station table", at);
+}
 
 // A harmonic constant in the table: constituent name index, amplitude, phase.
 constexpr std::size_t harmonicSize = sizeof(std::uint16_t) + 2 * sizeof(float);
@@ -100,7 +76,7 @@ constexpr std::uint8_t moonCentre = 4;
 
 StationTable::StationTable(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
     static_assert(std::is_trivially_destructible_v<Station>);
-    Reader in(bytes);
+    TableReader in = Reader(bytes);
     const auto magic = in.take(4);
     if (std::memcmp(magic.data(), "TIDS", 4) != 0 || in.next<std::uint32_t>() != 4) {
         throw std::runtime_error("not a tide station table of version 4");
@@ -175,7 +151,7 @@ bool StationTable::subordinateAt(std::size_t index) const {
 
 void StationTable::decode(std::size_t index, TextMemo& memo) const {
     Station s;
-    Reader in(bytes_, recordAt_[index]);
+    TableReader in = Reader(bytes_, recordAt_[index]);
     std::size_t slot = 0;
     for (std::string_view* field :
          {&s.id, &s.name, &s.locality, &s.region, &s.country, &s.timeZone, &s.datumName, &s.licence,
@@ -257,7 +233,7 @@ std::size_t StationTable::predictedFrom(std::size_t index) const {
 }
 
 StationSource StationTable::source(std::size_t index) const {
-    Reader in(bytes_, recordAt_.at(index) + recordHead);
+    TableReader in = Reader(bytes_, recordAt_.at(index) + recordHead);
     StationSource source;
     if (in.next<std::uint8_t>() == 1) {
         source.reference = in.next<std::uint32_t>();
@@ -275,7 +251,7 @@ StationSource StationTable::source(std::size_t index) const {
 
 std::vector<Harmonic> StationTable::harmonics(std::size_t index) const {
     const StationSource source = this->source(index);
-    Reader in(harmonicBytes_.subspan(source.harmonicsAt * harmonicSize));
+    TableReader in = Reader(harmonicBytes_.subspan(source.harmonicsAt * harmonicSize));
     std::vector<Harmonic> constants(source.harmonicCount);
     for (Harmonic& h : constants) {
         const std::uint16_t name = in.next<std::uint16_t>();

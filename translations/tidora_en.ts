@@ -128,8 +128,8 @@ time is followed.</translation>
         <translation>Heights on the hour instead of high and low waters.</translation>
     </message>
     <message>
-        <source>One row per date: up to four high and four low waters (HH:MM, whole cm), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.</source>
-        <translation>One row per date: up to four high and four low waters (HH:MM, whole cm), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of the morning and evening mazume (the anglers&apos; hours about sunrise and sunset).</translation>
+        <source>One row per date: up to four high and four low waters (HH:MM, whole cm unless --units), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of 朝まずめ and 夕まずめ.</source>
+        <translation>One row per date: up to four high and four low waters (HH:MM, whole cm unless --units), the day&apos;s range, the sunrise and sunset and the moonrise, moonset and the moon&apos;s transit; for spreadsheets with --format csv. A calendar (ics) then holds the days&apos; waters and the sunrise, sunset, moonrise and moonset and the start and end of the morning and evening mazume (the anglers&apos; hours about sunrise and sunset).</translation>
     </message>
     <message>
         <source>List the 10 stations nearest to a point (35.3,139.6 or 35°18&apos;N 139°36&apos;E), with their distances.</source>
@@ -144,6 +144,10 @@ time is followed.</translation>
         <translation>Predict from a constants file that --analyse wrote, instead of a --station.</translation>
     </message>
     <message>
+        <source>Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).</source>
+        <translation>Heights in cm, m or ft, and distances in km (with cm or m) or mi (with ft), in every form; the CSV and JSON columns name the unit (height_ft, high1_ft, distance_mi).</translation>
+    </message>
+    <message>
         <source>Prints the high and low waters (or the heights on the hour) at a tide station
 for every date in a range, predicted from the station&apos;s harmonic constants.
 Not for navigation.
@@ -154,8 +158,10 @@ the current month. Dates before 1700 or after 2300 are predicted with a
 warning on stderr: the constants describe the harbour as it was measured.
 Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets a
 fixed one. Times are rounded to the nearest minute of that clock.
-Heights: metres (cm in the text table) above the station&apos;s chart datum, or
-above mean sea level where the data has none.
+Heights: above the station&apos;s chart datum, or above mean sea level where the
+data has none; in the text table in the unit of the locale&apos;s measurement
+system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON
+in metres (cm with --days) and km; --units sets the unit of every form.
 Currents: at a tidal current station (lists mark them) the slack waters and
 the strongest flood and ebb, or with --hourly the speeds, in knots, flood
 positive and ebb negative, with the bearing the stream runs towards; --days
@@ -173,8 +179,10 @@ the current month. Dates before 1700 or after 2300 are predicted with a
 warning on stderr: the constants describe the harbour as it was measured.
 Clock: the station&apos;s own time zone, summer time followed; --utc-offset sets a
 fixed one. Times are rounded to the nearest minute of that clock.
-Heights: metres (cm in the text table) above the station&apos;s chart datum, or
-above mean sea level where the data has none.
+Heights: above the station&apos;s chart datum, or above mean sea level where the
+data has none; in the text table in the unit of the locale&apos;s measurement
+system (ft and mi for the US, m for the UK, else cm and km), in CSV and JSON
+in metres (cm with --days) and km; --units sets the unit of every form.
 Currents: at a tidal current station (lists mark them) the slack waters and
 the strongest flood and ebb, or with --hourly the speeds, in knots, flood
 positive and ebb negative, with the bearing the stream runs towards; --days
@@ -506,12 +514,12 @@ Predictions computed from the motions of the sun and moon. They leave out the we
         <translation>Moon age</translation>
     </message>
     <message>
-        <source>満潮 (時刻 cm)</source>
-        <translation>High (time cm)</translation>
+        <source>満潮 (時刻 %1)</source>
+        <translation>High (time %1)</translation>
     </message>
     <message>
-        <source>干潮 (時刻 cm)</source>
-        <translation>Low (time cm)</translation>
+        <source>干潮 (時刻 %1)</source>
+        <translation>Low (time %1)</translation>
     </message>
     <message>
         <source>潮位差</source>
@@ -691,8 +699,8 @@ Predictions computed from the motions of the sun and moon. They leave out the we
         <translation>evening mazume</translation>
     </message>
     <message>
-        <source>cm  (0 = %1, 破線)</source>
-        <translation>cm  (0 = %1, dashed)</translation>
+        <source>%1  (0 = %2, 破線)</source>
+        <translation>%1  (0 = %2, dashed)</translation>
     </message>
 </context>
 <context>
@@ -750,8 +758,8 @@ Predictions computed from the motions of the sun and moon. They leave out the we
         <translation>%1%2 time</translation>
     </message>
     <message>
-        <source>潮位差 cm</source>
-        <translation>Range cm</translation>
+        <source>潮位差 %1</source>
+        <translation>Range %1</translation>
     </message>
     <message>
         <source>日の出</source>
@@ -880,12 +888,12 @@ Predictions computed from the motions of the sun and moon. They leave out the we
         <translation>evening mazume</translation>
     </message>
     <message>
-        <source>潮高: cm above %1 (%2 m below mean sea level)</source>
-        <translation>Heights: cm above %1 (%2 m below mean sea level)</translation>
+        <source>潮高: %3 above %1 (%2 m below mean sea level)</source>
+        <translation>Heights: %3 above %1 (%2 m below mean sea level)</translation>
     </message>
     <message>
-        <source>潮高: cm above %1</source>
-        <translation>Heights: cm above %1</translation>
+        <source>潮高: %2 above %1</source>
+        <translation>Heights: %2 above %1</translation>
     </message>
     <message>
         <source>時刻: %1</source>
@@ -1011,8 +1019,12 @@ find the nearest harbours.</translation>
         <translation>Wed 2026-12-31 local  moon age 29.9  大潮 (spring tide)</translation>
     </message>
     <message>
-        <source>満潮 00:00 -888cm 00:00 -888cm 00:00 -888cm</source>
-        <translation>High 00:00 -888cm 00:00 -888cm 00:00 -888cm</translation>
+        <source>満潮 00:00 %1 00:00 %1 00:00 %1</source>
+        <translation>High 00:00 %1 00:00 %1 00:00 %1</translation>
+    </message>
+    <message>
+        <source>高さ %1・距離 %2</source>
+        <translation>Heights %1, distances %2</translation>
     </message>
     <message>
         <source>「%1」に合う港はありません。</source>

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -242,6 +243,8 @@ void TForm1::LoadSettings() {
     Layering.FrontMark = StartSettings.OnStayTop;
     Layering.BackMark = StartSettings.OnStayBottom;
     SetLastTideSaveFolder(Tide.SaveFolder);
+    SetShownHeightUnit(
+        Tide.Units.value_or(DefaultHeightUnit(QLocale::system().measurementSystem())));
 }
 
 void TForm1::BuildDayTimers() {
@@ -479,6 +482,8 @@ void TForm1::ConnectTideWindow() {
         Tide.Station = id;
         Alerts->Run();
     });
+    connect(TideWindow.get(), &TTideWindow::UnitsChosen, this,
+            [this](THeightUnit unit) { Tide.Units = unit; });
     connect(TideWindow.get(), &TTideWindow::FavouritesChanged, this,
             [this](const QStringList& ids) {
                 Tide.Favourites = ids;

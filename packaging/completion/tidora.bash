@@ -1,6 +1,6 @@
 # bash completion for tidora-table and tidora-tides: the options as the
-# command's --help lists them, the values of --format, and for --station the
-# ids and names of the stations tidora-tides lists.
+# command's --help lists them, the values of --format and --units, and for
+# --station the ids and names of the stations tidora-tides lists.
 
 # The station ids and names that begin with $2 (any case), one to a line, from
 # the stations the command $1 lists for it. Names with a comma are left out:
@@ -25,6 +25,10 @@ _tidora()
             local formats='text csv json'
             [[ ${1##*/} == tidora-tides ]] && formats+=' ics'
             COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+            return
+            ;;
+        --units)
+            COMPREPLY=($(compgen -W 'cm m ft' -- "$cur"))
             return
             ;;
         --station)

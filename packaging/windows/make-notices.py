@@ -182,6 +182,14 @@ options:
     -no-icu -no-feature-zstd -no-feature-tabletevent
 
 Tidora's own build scripts for it are in its source, tools/windows/.
+
+Qt's own texts in Japanese, translations\\qtbase_ja.qm, so that Qt's dialogs
+speak Japanese with the program, come unchanged from Debian 12's package
+qt6-translations-l10n, version 6.4.2-1 (source package qt6-translations,
+upstream qttranslations 6.4.2): Copyright 2017-2021 The Qt Company Ltd.,
+under the GNU General Public License version 3 with the Qt-1.0 exception
+(GPL-3.txt). Its source: apt-get source qt6-translations=6.4.2-1, or
+https://snapshot.debian.org/package/qt6-translations/6.4.2-1/.
 """),
         section("2. Libraries built into the Qt DLLs", f"""
 Qt carries the following code inside its DLLs. Their copyright holders and

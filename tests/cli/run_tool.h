@@ -1,4 +1,4 @@
-// A command run as a child process with a chosen TZ and language.
+// A command run as a child process with a chosen TZ, language and locale.
 #pragma once
 
 #include <QProcess>
@@ -13,16 +13,16 @@ struct TRun {
 };
 
 // The language the commands are to speak, as the system's UI languages
-// give it: LANGUAGE, with the locale itself pinned to C.UTF-8 so that
-// nothing else of the machine's locale plays a part.
+// give it: LANGUAGE, with the locale itself pinned to C.UTF-8 unless a test
+// gives another, so that nothing else of the machine's locale plays a part.
 enum class TToolLanguage { Japanese, English };
 
 inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone,
-                       TToolLanguage language) {
+                       TToolLanguage language, const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TZ"), zone);
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANGUAGE"), language == TToolLanguage::Japanese
                                                        ? QStringLiteral("ja_JP")
                                                        : QStringLiteral("en_US"));

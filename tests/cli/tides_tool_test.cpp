@@ -1106,3 +1106,90 @@ TEST(TidesTool, ListsMarkCurrentStations) {
 }
 
 } // namespace
+
+namespace {
+
+const QString sanFrancisco = QStringLiteral("noaa/9414290");
+
+// The US station's waters in feet are its metres / 0.3048 to the tenth, and
+// the column says so.
+TEST(TidesTool, FeetAreTheMetresOverTheFootInEveryForm) {
+    const QStringList day{"--station", sanFrancisco, "--date", "2026-06-15", "--format", "csv"};
+    const TRun metres = RunTides(day);
+    const TRun feet = RunTides(day + QStringList{"--units", "ft"});
+    ASSERT_EQ(metres.Status, 0) << metres.Err.toStdString();
+    ASSERT_EQ(feet.Status, 0) << feet.Err.toStdString();
+    const QList<QByteArray> m = Lines(metres.Out);
+    const QList<QByteArray> f = Lines(feet.Out);
+    EXPECT_EQ(m.front(), "time,kind,height_m");
+    EXPECT_EQ(f.front(), "time,kind,height_ft");
+    ASSERT_EQ(m.size(), f.size());
+    ASSERT_GT(m.size(), 3);
+    for (qsizetype i = 1; i < m.size(); ++i) {
+        const double shown = m[i].split(',').last().toDouble() / 0.3048;
+        EXPECT_EQ(f[i].split(',').last(),
+                  QByteArray::number(std::round(shown * 10) / 10 + 0.0, 'f', 1))
+            << m[i].toStdString();
+    }
+
+    const TRun days = RunTides({"--station", sanFrancisco, "--date", "2026-06-15", "--days",
+                                "--format", "json", "--units", "ft"});
+    ASSERT_EQ(days.Status, 0) << days.Err.toStdString();
+    const QJsonObject row =
+        QJsonDocument::fromJson(days.Out).object()["rows"].toArray().first().toObject();
+    for (const char* key : {"high1_ft", "low1_ft", "range_ft"}) {
+        EXPECT_TRUE(row[key].isDouble()) << key;
+    }
+    EXPECT_FALSE(row.contains("high1_cm"));
+    // The range is that of the waters as shown.
+    double highest = -1e9, lowest = 1e9;
+    for (int i = 1; i <= 4; ++i) {
+        const QJsonValue high = row[QStringLiteral("high%1_ft").arg(i)];
+        const QJsonValue low = row[QStringLiteral("low%1_ft").arg(i)];
+        highest = high.isDouble() ? std::max(highest, high.toDouble()) : highest;
+        lowest = low.isDouble() ? std::min(lowest, low.toDouble()) : lowest;
+    }
+    EXPECT_NEAR(row["range_ft"].toDouble(), highest - lowest, 1e-9);
+    const TRun daysCsv =
+        RunTides({"--station", sanFrancisco, "--date", "2026-06-15", "--days", "--format", "csv"});
+    EXPECT_TRUE(daysCsv.Out.startsWith("date,weekday,moon_age,tide,high1_time,high1_cm,"));
+}
+
+// The text table follows the locale's measurement system unless --units is
+// given; CSV keeps metres.
+TEST(TidesTool, TextTableUnitFromTheLocale) {
+    const struct {
+        const char* Locale;
+        QStringList Extra;
+        const char* Heading;
+    } cases[] = {
+        {"en_US.UTF-8", {}, "潮高: ft above"},
+        {"ja_JP.UTF-8", {}, "潮高: cm above"},
+        {"en_GB.UTF-8", {}, "潮高: m above"},
+        {"en_US.UTF-8", {"--units", "cm"}, "潮高: cm above"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunProgram(
+            QStringLiteral(TIDORA_TIDES_PATH),
+            QStringList{"--station", sanFrancisco, "--date", "2026-06-15"} + c.Extra,
+            QStringLiteral("UTC"), TToolLanguage::Japanese, QString::fromLatin1(c.Locale));
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.contains(c.Heading)) << c.Locale << '\n' << run.Out.toStdString();
+    }
+    const TRun csv =
+        RunProgram(QStringLiteral(TIDORA_TIDES_PATH),
+                   {"--station", sanFrancisco, "--date", "2026-06-15", "--format", "csv"},
+                   QStringLiteral("UTC"), TToolLanguage::English, QStringLiteral("en_US.UTF-8"));
+    EXPECT_TRUE(csv.Out.startsWith("time,kind,height_m\n"));
+    const TRun near = RunProgram(QStringLiteral(TIDORA_TIDES_PATH),
+                                 {"--near", "37.8,-122.5", "--format", "csv", "--units", "ft"},
+                                 QStringLiteral("UTC"), TToolLanguage::English);
+    EXPECT_TRUE(
+        near.Out.startsWith("id,name,region,country,latitude,longitude,datum,distance_mi\n"));
+    const TRun bad = RunTides({"--station", sanFrancisco, "--units", "in"});
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_TRUE(bad.Out.isEmpty());
+    EXPECT_TRUE(bad.Err.contains("--units 'in'")) << bad.Err.toStdString();
+}
+
+} // namespace

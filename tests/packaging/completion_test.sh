@@ -58,6 +58,8 @@ expect "--format values" $'csv\njson\ntext' tidora-table --format ''
 expect "--format values" $'csv\nics\njson\ntext' tidora-tides --format ''
 expect "--format values" 'ics' tidora-tides --format i
 expect "--format values" '' tidora-table --format i
+expect "--units values" $'cm\nft\nm' tidora-tides --units ''
+expect "--units values" 'ft' tidora-tides --units f
 expect_some "tidora-tides options" --station tidora-tides --
 expect "tidora-tides options" '--station' tidora-tides --sta
 expect "station by name, any case" 'Kagoshima' tidora-tides --station kagos

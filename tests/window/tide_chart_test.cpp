@@ -742,4 +742,40 @@ TEST(TideTexts, WaterTimesRoundToTheNearestMinute) {
     EXPECT_GT(roundedUp, 0) << "some of the days' waters round up";
 }
 
+// In feet the scale's labels are round feet, the caption names the unit and
+// every water's label is its metres / 0.3048 to the tenth; the water lines
+// under the graph say the same.
+TEST(TideChartUnits, FeetOnTheScaleAndTheWaters) {
+    const tides::Station* station = tides::findStation("noaa/9414290");
+    ASSERT_NE(station, nullptr);
+    const THarbourDay day =
+        ComputeHarbourDay(*station, tides::Predictor(*station), QDate(2026, 6, 15));
+    SetShownHeightUnit(THeightUnit::Ft);
+    const TTideChart chart(day, QRectF(0, 0, 620, 240), QFont(), QStringLiteral("MLLW"));
+    const QString high = HighWaterLine(day);
+    SetShownHeightUnit(THeightUnit::Cm);
+    EXPECT_NEAR(std::fmod(chart.Step(), 30.48 / 2), 0, 1e-9) << chart.Step();
+    bool caption = false;
+    QStringList shown;
+    for (const TChartText& text : chart.Texts()) {
+        shown << text.Text;
+        caption = caption || text.Text.startsWith(QStringLiteral("ft"));
+    }
+    EXPECT_TRUE(caption) << shown.join(u'|').toStdString();
+    ASSERT_FALSE(day.Marks.empty());
+    for (std::size_t i = 0; i < day.Marks.size(); ++i) {
+        const TWaterMark& mark = day.Marks[i];
+        const QString feet =
+            QString::number(std::round(mark.Metres / 0.3048 * 10) / 10 + 0.0, 'f', 1) +
+            QStringLiteral("ft");
+        if (chart.WaterLabels()[i]) {
+            EXPECT_TRUE(shown.join(u'|').contains(feet)) << feet.toStdString();
+        }
+        if (mark.High) {
+            EXPECT_TRUE(high.contains(feet)) << high.toStdString() << " " << feet.toStdString();
+        }
+    }
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("cm")));
+}
+
 } // namespace

@@ -101,7 +101,8 @@ TEST(TideSettings, WrittenFavouritesReadBack) {
                            .Open = true,
                            .Days = 7,
                            .Favourites = QStringList{"jma/TK", "jma/KG", "noaa/9414290"},
-                           .SaveFolder = QString()};
+                           .SaveFolder = QString(),
+                           .Units = THeightUnit::Ft};
     const auto write = [&path](const TTideSettings& written) {
         TIniBatch batch;
         AddTideSettings(batch, written);

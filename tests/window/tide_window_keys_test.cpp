@@ -155,8 +155,9 @@ TEST_F(TideWindowKeys, CtrlWEscAndTheMenuCloseTheWindow) {
     QApplication::sendEvent(chart, &event);
     EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }, 2000))
         << items.join(u' ').toStdString();
-    EXPECT_EQ(items.size(), 15) << "five date keys, a separator, the month table, the three "
-                                   "spans of days, the map, print, save, copy and 閉じる";
+    EXPECT_EQ(items.size(), 19) << "five date keys, a separator, the month table, the three "
+                                   "spans of days, a separator, the three units, the map, "
+                                   "print, save, copy and 閉じる";
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.TideSettings().Open);
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
 #include <set>
 
 #include "MonthCalendar.h"
@@ -457,18 +458,64 @@ TEST_F(TideWindowInForm, HoverHintOnTheResultsColumn) {
         << "the column's pixels stay as they were";
 }
 
+// The unit kept in [Tide] is the one shown, in the lines under the graph,
+// the graph and the distances of a search by position; one chosen in the
+// menu replaces it at once and is written back.
+TEST_F(TideWindowInForm, UnitsFromTheSettingsAndTheMenu) {
+    WriteAll(Ini, "[Tide]\nStation=noaa/9414290\nOpen=1\nUnits=Ft\n");
+    {
+        TFileForm form(Ini);
+        TTideWindow* window = form.TideWindow1();
+        ASSERT_NE(window, nullptr);
+        Calendar(form)->setSelectedDate(QDate(2026, 6, 15));
+        const THarbourDay* day = DayShown(*window);
+        ASSERT_NE(day, nullptr);
+        ASSERT_FALSE(day->Marks.empty());
+        auto* waters = window->findChild<QLabel*>(QStringLiteral("TideWaters"));
+        for (const TWaterMark& mark : day->Marks) {
+            const QString feet =
+                QString::number(std::round(mark.Metres / 0.3048 * 10) / 10 + 0.0, 'f', 1) +
+                QStringLiteral("ft");
+            EXPECT_TRUE(waters->text().contains(feet)) << waters->text().toStdString();
+        }
+        EXPECT_FALSE(waters->text().contains(QStringLiteral("cm")));
+        auto* search = window->findChild<QLineEdit*>(QStringLiteral("TideSearch"));
+        auto* matches = window->findChild<QListWidget*>(QStringLiteral("TideMatches"));
+        search->setText(QStringLiteral("37.8, -122.5"));
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_GT(matches->count(), 0);
+        EXPECT_TRUE(matches->item(0)->text().endsWith(QStringLiteral(" mi")))
+            << matches->item(0)->text().toStdString();
+        search->clear();
+
+        window->findChild<QAction*>(QStringLiteral("TideUnit_cm"))->trigger();
+        day = DayShown(*window);
+        EXPECT_TRUE(waters->text().contains(QString::number(day->Marks.front().HeightCm) +
+                                            QStringLiteral("cm")))
+            << waters->text().toStdString();
+        EXPECT_FALSE(waters->text().contains(QStringLiteral("ft")));
+        ASSERT_TRUE(form.close());
+    }
+    EXPECT_TRUE(ReadAll(Ini).contains("Units=cm\n")) << ReadAll(Ini).toStdString();
+}
+
 // Nothing the tide window shows overlaps or is cut, at the least size it
 // accepts and at full screen, where the texts have grown.
 TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
     const tides::Station& sanFrancisco =
         *tides::nearestStations(37.806, -122.465, 1).front().station;
+    const QByteArray sanFranciscoId(sanFrancisco.id.data(),
+                                    static_cast<qsizetype>(sanFrancisco.id.size()));
     const struct {
         QByteArray Id;
         QDate Date;
-    } days[] = {{KagoshimaId(), QDate(2026, 3, 20)},
-                {QByteArray(sanFrancisco.id.data(), static_cast<qsizetype>(sanFrancisco.id.size())),
-                 QDate(2027, 3, 14)}};
+        THeightUnit Unit;
+    } days[] = {{KagoshimaId(), QDate(2026, 3, 20), THeightUnit::Cm},
+                {sanFranciscoId, QDate(2027, 3, 14), THeightUnit::Cm},
+                {sanFranciscoId, QDate(2027, 3, 14), THeightUnit::Ft},
+                {KagoshimaId(), QDate(2026, 3, 20), THeightUnit::M}};
     for (const auto& d : days) {
+        SetShownHeightUnit(d.Unit);
         TTideWindow window;
         window.SetStation(QString::fromUtf8(d.Id));
         window.SetDate(d.Date);
@@ -478,8 +525,9 @@ TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
         for (const QSize size : {QSize(1, 1), QSize(1920, 1080)}) {
             window.resize(size);
             QApplication::processEvents();
-            const std::string name = d.Id.toStdString() + " at " + std::to_string(window.width()) +
-                                     "x" + std::to_string(window.height());
+            const std::string name =
+                d.Id.toStdString() + " in " + HeightUnitName(d.Unit).toStdString() + " at " +
+                std::to_string(window.width()) + "x" + std::to_string(window.height());
             EXPECT_GE(window.width(), 332) << name;
             std::vector<QWidget*> parts{
                 window.findChild<QWidget*>(QStringLiteral("TideSearch")),
@@ -512,6 +560,7 @@ TEST(TideWindowLayout, NothingOverlapsAtTheSmallestAndTheLargestSize) {
             headingPoints = points;
         }
     }
+    SetShownHeightUnit(THeightUnit::Cm);
 }
 
 // The now-line moves once a minute while the day shown is under way, and

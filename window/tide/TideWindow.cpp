@@ -503,11 +503,16 @@ void TTideWindow::FitTexts() {
                                      "TideWindow", "2026年12月31日(水) 現地  月齢 "
                                                    "29.9  大潮")) +
                              4);
-    Waters->setMinimumWidth(QFontMetrics(Waters->font())
-                                .horizontalAdvance(QCoreApplication::translate(
-                                    "TideWindow", "満潮 00:00 -888cm 00:00 -888cm "
-                                                  "00:00 -888cm")) +
-                            4);
+    // Three waters of the widest height the unit shows.
+    const QString height = ShownHeightUnit() == THeightUnit::Ft
+                               ? QStringLiteral("-88.8ft")
+                               : HeightText(-8.88, ShownHeightUnit());
+    Waters->setMinimumWidth(
+        QFontMetrics(Waters->font())
+            .horizontalAdvance(
+                QCoreApplication::translate("TideWindow", "満潮 00:00 %1 00:00 %1 00:00 %1")
+                    .arg(height)) +
+        4);
 }
 
 void TTideWindow::ShowChooser(const QString& note) {
@@ -587,7 +592,7 @@ void TTideWindow::ShowMatches() {
         return;
     }
     const std::vector<TStationMatch> found =
-        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage());
+        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage(), ShownHeightUnit());
     const std::vector<const tides::CurrentStation*> currents =
         tides::parseCoordinates(Search->text().trimmed().toStdString())
             ? std::vector<const tides::CurrentStation*>()
@@ -683,6 +688,29 @@ void TTideWindow::BuildKeys() {
     addAction(separator);
     addAction(MonthAction);
     addActions(DayCountActions);
+    auto* unitSeparator = new QAction(this);
+    unitSeparator->setSeparator(true);
+    addAction(unitSeparator);
+    auto* units = new QActionGroup(this);
+    for (const THeightUnit unit : {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft}) {
+        auto* action = new QAction(QCoreApplication::translate("TideWindow", "高さ %1・距離 %2")
+                                       .arg(HeightUnitName(unit), DistanceUnitName(unit)),
+                                   units);
+        action->setObjectName(QStringLiteral("TideUnit_") + HeightUnitName(unit));
+        action->setCheckable(true);
+        action->setChecked(unit == ShownHeightUnit());
+        connect(action, &QAction::triggered, this, [this, unit] {
+            SetShownHeightUnit(unit);
+            FitTexts();
+            if (Month) {
+                Month->Clear();
+            }
+            Refresh();
+            emit UnitsChosen(unit);
+        });
+        UnitActions.append(action);
+    }
+    addActions(UnitActions);
     addAction(findChild<QAction*>(QStringLiteral("TideMapAction")));
     const auto onPage = [this](void (*command)(QWidget*, const TTidePage&)) {
         return [this, command] {

@@ -16,6 +16,7 @@
 #include "current_day.h"
 #include "harbour_day.h"
 #include "harbour_stations.h"
+#include "height_units.h"
 
 class QCompleter;
 class QAction;
@@ -95,6 +96,8 @@ signals:
     void DateRequested(QDate date);
     // The user changed the favourite harbours or their order.
     void FavouritesChanged(const QStringList& ids);
+    // The user chose the unit of heights and distances in the menu.
+    void UnitsChosen(THeightUnit unit);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -157,6 +160,7 @@ private:
     TMonthTable* Month = nullptr;
     QAction* MonthAction = nullptr;
     QList<QAction*> DayCountActions;
+    QList<QAction*> UnitActions; // cm, m, ft
     QToolButton* DaysButton = nullptr;
     QLabel* Waters = nullptr;
     QLabel* Sun = nullptr;

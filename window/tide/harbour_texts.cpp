@@ -19,8 +19,8 @@ QString WaterLine(const THarbourDay& day, bool high) {
                            : QCoreApplication::translate("HarbourTexts", "干潮")};
     for (const TWaterMark& mark : day.Marks) {
         if (mark.High == high) {
-            parts << ClockText(day, mark.Time) + QLatin1Char(' ') + QString::number(mark.HeightCm) +
-                         QStringLiteral("cm");
+            parts << ClockText(day, mark.Time) + QLatin1Char(' ') +
+                         MarkHeightText(mark, ShownHeightUnit());
         }
     }
     if (parts.size() == 1) {
@@ -42,7 +42,20 @@ QString LicenceText(std::string_view licence) {
     return QString::fromUtf8(licence);
 }
 
+THeightUnit& ShownUnit() {
+    static THeightUnit unit = THeightUnit::Cm;
+    return unit;
+}
+
 } // namespace
+
+THeightUnit ShownHeightUnit() {
+    return ShownUnit();
+}
+
+void SetShownHeightUnit(THeightUnit unit) {
+    ShownUnit() = unit;
+}
 
 bool ClockDiffers(QDate date, const QTimeZone& zone) {
     return LocalNoonLongitude(date, zone) != LocalNoonLongitude(date);

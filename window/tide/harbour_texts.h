@@ -10,7 +10,14 @@
 #include <cstdint>
 
 #include "harbour_day.h"
+#include "height_units.h"
 #include "tides.h"
+
+// The unit the tide window, its pages and texts and the main window's hover
+// hint show heights and distances in: the user's choice ([Tide] Units) or
+// the locale's; cm until set.
+THeightUnit ShownHeightUnit();
+void SetShownHeightUnit(THeightUnit unit);
 
 // The heading: date with weekday, the moon's age and the tide name, e.g.
 // "2026年12月15日(火)  月齢  4.5  中潮". The age and the tide name are those of

@@ -1,4 +1,5 @@
 #include "month_table.h"
+#include "harbour_texts.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -77,12 +78,13 @@ TMonthTable::TMonthTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 QStringList MonthHeader() {
+    const QString unit = HeightUnitName(ShownHeightUnit());
     return {QCoreApplication::translate("MonthTable", "日付"),
             QCoreApplication::translate("MonthTable", "曜"),
             QCoreApplication::translate("MonthTable", "潮名"),
             QCoreApplication::translate("MonthTable", "月齢"),
-            QCoreApplication::translate("MonthTable", "満潮 (時刻 cm)"),
-            QCoreApplication::translate("MonthTable", "干潮 (時刻 cm)"),
+            QCoreApplication::translate("MonthTable", "満潮 (時刻 %1)").arg(unit),
+            QCoreApplication::translate("MonthTable", "干潮 (時刻 %1)").arg(unit),
             QCoreApplication::translate("MonthTable", "潮位差"),
             QCoreApplication::translate("MonthTable", "日の出"),
             QCoreApplication::translate("MonthTable", "日の入"),
@@ -105,7 +107,7 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),
             TMonthTable::WatersText(DayWaters(day.Lows, false)),
-            Utf8(day.Range),
+            Utf8(DayRange(day, ShownHeightUnit())),
             Utf8(day.Sunrise),
             Utf8(day.Sunset),
             TMonthTable::MoonText(day.Moonrise),
@@ -154,7 +156,7 @@ QString TMonthTable::WatersText(const std::vector<const TTideRow*>& waters) {
     QStringList parts;
     for (const TTideRow* row : waters) {
         parts << Utf8(row->Reading.TimeText()) + QLatin1Char(' ') +
-                     QString::number(Centimetres(row->Height));
+                     HeightNumber(row->Height, ShownHeightUnit());
     }
     return parts.join(QStringLiteral("  "));
 }
@@ -193,6 +195,7 @@ QDate TMonthTable::RowDate(int row) const {
 void TMonthTable::Fill() {
     setUpdatesEnabled(false);
     Sheet = MonthRows(Days, Country);
+    setHorizontalHeaderLabels(MonthHeader());
     const std::vector<TMonthRow>& rows = Sheet;
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {

@@ -14,6 +14,7 @@
 #include <numeric>
 #include <optional>
 
+#include "harbour_texts.h"
 #include "shown_time.h"
 #include "tide_days.h"
 
@@ -67,7 +68,7 @@ void PaintSky(QPainter& painter, const TTideChart& chart, const THarbourDay& day
 void PaintGrid(QPainter& painter, const TTideChart& chart, const THarbourDay& day) {
     const QRectF plot = chart.Plot();
     painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
-    for (const int h : chart.HeightTicks()) {
+    for (const double h : chart.HeightTicks()) {
         painter.drawLine(QPointF(plot.left(), chart.Y(h)), QPointF(plot.right(), chart.Y(h)));
     }
     // The datum is the dashed line.
@@ -121,14 +122,40 @@ QString ClockChangeText(const TClockChange& change) {
              ClockAtChange(change.Time + change.OffsetAfter));
 }
 
-// Whole cm between height labels: the first that leaves room between them.
-int HeightStep(double pixelsPerCm, double lineHeight) {
-    for (const int step : {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000}) {
-        if (step * pixelsPerCm >= 1.6 * lineHeight) {
-            return step;
+// The step between height labels in the unit: the first round one that
+// leaves room between them.
+double HeightStep(double pixelsPerCm, double lineHeight, THeightUnit unit) {
+    static constexpr std::array<double, 12> Metric{5,   10,  20,  25,   50,   100,
+                                                   200, 250, 500, 1000, 2000, 5000};
+    static constexpr std::array<double, 9> Feet{0.5, 1, 2, 5, 10, 20, 50, 100, 200};
+    const double cmPerUnit = HeightIn(1.0, THeightUnit::Cm) / HeightIn(1.0, unit);
+    const auto first = [&](const auto& steps, double scale) {
+        for (const double step : steps) {
+            if (step * scale * cmPerUnit * pixelsPerCm >= 1.6 * lineHeight) {
+                return step * scale;
+            }
         }
+        return steps.back() * scale;
+    };
+    switch (unit) {
+    case THeightUnit::M:
+        return first(Metric, 0.01);
+    case THeightUnit::Ft:
+        return first(Feet, 1);
+    case THeightUnit::Cm:
+        break;
     }
-    return 5000;
+    return first(Metric, 1);
+}
+
+// Decimals a height label needs at this step in the unit: "0.05", "2.5", "3".
+int StepDecimals(double step) {
+    int decimals = 0;
+    while (decimals < 2 && std::abs(step - std::round(step)) > 1e-9) {
+        step *= 10;
+        ++decimals;
+    }
+    return decimals;
 }
 
 // The まずめ of every day of a span.
@@ -162,7 +189,7 @@ double ChartTextScale(const QRectF& area) {
 
 TTideChart::TTideChart(const THarbourDay& day, const QRectF& area, const QFont& font,
                        const QString& datumName)
-    : Day(day), Bounds(area), TextFont(font) {
+    : Day(day), Bounds(area), TextFont(font), Unit(ShownHeightUnit()) {
     const double scale = ChartTextScale(area);
     if (TextFont.pointSizeF() > 0) {
         TextFont.setPointSizeF(TextFont.pointSizeF() * scale);
@@ -178,8 +205,10 @@ TTideChart::TTideChart(const THarbourDay& day, const QRectF& area, const QFont& 
     const double low = heights.LowCm;
     const double high = std::max(heights.HighCm, low + 10);
     // Room on the left for the widest height label the scale can reach.
-    const int reach = static_cast<int>(std::max(std::abs(low), std::abs(high)) * 2 + 10);
-    const double axis = metrics.horizontalAdvance(QLatin1Char('-') + QString::number(reach)) + 8;
+    const double reach = HeightIn(std::max(std::abs(low), std::abs(high)) / 100, Unit) * 2 + 10;
+    const QString widest = Unit == THeightUnit::Cm ? QString::number(static_cast<int>(reach))
+                                                   : QString::number(reach, 'f', 2);
+    const double axis = metrics.horizontalAdvance(QLatin1Char('-') + widest) + 8;
     const double right = std::max(6.0, metrics.horizontalAdvance(QStringLiteral("24")) / 2 + 2);
     PlotArea = area.adjusted(axis, LineHeight + 4, -right, -(TickLength + LineHeight + 2));
     // Between the harbour's lowest and highest water and the plot's edges,
@@ -190,7 +219,8 @@ TTideChart::TTideChart(const THarbourDay& day, const QRectF& area, const QFont& 
     Low = low - room / pixelsPerCm;
     High = high + (room + nameRow) / pixelsPerCm;
     Middle = (low + high) / 2;
-    TickStep = HeightStep(pixelsPerCm, LineHeight);
+    TickStepUnit = HeightStep(pixelsPerCm, LineHeight, Unit);
+    TickStep = TickStepUnit * HeightIn(1.0, THeightUnit::Cm) / HeightIn(1.0, Unit);
     CurvePoints.reserve(day.Samples.size());
     for (std::size_t i = 0; i < day.Samples.size(); ++i) {
         CurvePoints.emplace_back(X(day.SampleTime(i)), Y(day.Samples[i]));
@@ -308,12 +338,14 @@ void TTideChart::PlaceCaption(const QString& datumName) {
                             LineHeight);
     const double rightEnd = Legend ? legendRect.left() : changeRect.left();
     for (const QString& caption :
-         {QCoreApplication::translate("TideChart", "cm  (0 = %1, 破線)").arg(datumName),
-          QStringLiteral("cm (0 = %1)").arg(datumName), QStringLiteral("cm")}) {
+         {QCoreApplication::translate("TideChart", "%1  (0 = %2, 破線)")
+              .arg(HeightUnitName(Unit), datumName),
+          QStringLiteral("%1 (0 = %2)").arg(HeightUnitName(Unit), datumName),
+          HeightUnitName(Unit)}) {
         const QRectF rect(Bounds.left(), Bounds.top(), metrics.horizontalAdvance(caption) + 2,
                           LineHeight);
         if ((changeText.isEmpty() && !Legend) || rect.right() + LineHeight <= rightEnd ||
-            caption == QStringLiteral("cm")) {
+            caption == HeightUnitName(Unit)) {
             Datum = rect;
             Placed.push_back({rect, caption, Qt::white, Qt::AlignLeft | Qt::AlignVCenter});
             break;
@@ -331,14 +363,15 @@ void TTideChart::PlaceCaption(const QString& datumName) {
 
 // Labels every Step cm, each whole beside the plot.
 void TTideChart::PlaceHeights() {
-    const int first = static_cast<int>(std::ceil(Low / TickStep));
-    for (int h = first * TickStep; h <= High; h += TickStep) {
+    const int decimals = StepDecimals(TickStepUnit);
+    for (int n = static_cast<int>(std::ceil(Low / TickStep)); n * TickStep <= High; ++n) {
+        const double h = n * TickStep;
         Ticks.push_back(h);
         const QRectF rect(Bounds.left(), Y(h) - LineHeight / 2, PlotArea.left() - 4 - Bounds.left(),
                           LineHeight);
         if (rect.top() >= PlotArea.top() && rect.bottom() <= PlotArea.bottom() && Free(rect)) {
-            Placed.push_back(
-                {rect, QString::number(h), Qt::white, Qt::AlignRight | Qt::AlignVCenter});
+            Placed.push_back({rect, QString::number(n * TickStepUnit, 'f', decimals), Qt::white,
+                              Qt::AlignRight | Qt::AlignVCenter});
         }
     }
 }
@@ -406,8 +439,8 @@ void TTideChart::PlaceMarks() {
     Labels.assign(Day.Marks.size(), std::nullopt);
     for (const std::size_t i : order) {
         const TWaterMark& mark = Day.Marks[i];
-        const QString text = ClockText(Day, mark.Time) + QLatin1Char(' ') +
-                             QString::number(mark.HeightCm) + QStringLiteral("cm");
+        const QString text =
+            ClockText(Day, mark.Time) + QLatin1Char(' ') + MarkHeightText(mark, Unit);
         const double width = metrics.horizontalAdvance(text) + 2;
         const double x = X(mark.Time);
         // Where the label may stand across: centred on the water, or shifted

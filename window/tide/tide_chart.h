@@ -59,10 +59,11 @@ public:
     QRectF Plot() const { return PlotArea; }
     double X(std::int64_t time) const;
     double Y(double heightCm) const;
-    // Height labels and grid lines are drawn every Step cm.
-    int Step() const { return TickStep; }
-    // The heights of the grid lines, every Step cm across the plot.
-    const std::vector<int>& HeightTicks() const { return Ticks; }
+    // Height labels and grid lines are drawn every Step cm: a round step of
+    // the unit the heights are shown in (ShownHeightUnit).
+    double Step() const { return TickStep; }
+    // The heights of the grid lines in cm, every Step across the plot.
+    const std::vector<double>& HeightTicks() const { return Ticks; }
     QRectF Area() const { return Bounds; }
     const QFont& Font() const { return TextFont; }
     const std::vector<TChartText>& Texts() const { return Placed; }
@@ -108,8 +109,10 @@ private:
     double Low = 0;    // cm at the bottom of the plot
     double High = 0;   // cm at its top
     double Middle = 0; // cm half way between the harbour's lowest and highest waters
-    int TickStep = 0;
-    std::vector<int> Ticks;
+    THeightUnit Unit;
+    double TickStep = 0;     // cm
+    double TickStepUnit = 0; // the same in Unit
+    std::vector<double> Ticks;
     QRectF Datum;
     std::vector<QPointF> CurvePoints;
     std::vector<std::optional<QRectF>> Labels;

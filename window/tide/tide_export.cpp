@@ -1,4 +1,5 @@
 #include "tide_export.h"
+#include "harbour_texts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -171,10 +172,12 @@ QString DaysHeader() {
                                 QCoreApplication::translate("TideExport", "干潮")}) {
         for (std::size_t i = 1; i <= MostDayWaters; ++i) {
             header << QCoreApplication::translate("TideExport", "%1%2 時刻").arg(kind).arg(i)
-                   << QStringLiteral("%1%2 cm").arg(kind).arg(i);
+                   << QStringLiteral("%1%2 %3").arg(kind).arg(i).arg(
+                          HeightUnitName(ShownHeightUnit()));
         }
     }
-    header << QCoreApplication::translate("TideExport", "潮位差 cm")
+    header << QCoreApplication::translate("TideExport", "潮位差 %1")
+                  .arg(HeightUnitName(ShownHeightUnit()))
            << QCoreApplication::translate("TideExport", "日の出")
            << QCoreApplication::translate("TideExport", "日の入")
            << QCoreApplication::translate("TideExport", "月の出")
@@ -191,7 +194,7 @@ QString DaysText(const std::vector<TTideDayRow>& days) {
     QString text = DaysHeader();
     for (const TTideDayRow& day : days) {
         QStringList fields;
-        for (const std::string& field : DayFields(day)) {
+        for (const std::string& field : DayFields(day, ShownHeightUnit())) {
             fields << QString::fromStdString(field);
         }
         text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');

@@ -89,6 +89,7 @@ TTideSettings ReadTideSettings(const TProfileFile& file) {
         settings.Favourites = ids;
     }
     settings.SaveFolder = Utf8OrNothing(value("SaveFolder"));
+    settings.Units = ParseHeightUnit(Utf8OrNothing(value("Units")));
     return settings;
 }
 
@@ -114,6 +115,9 @@ void AddTideSettings(TIniBatch& ini, const TTideSettings& settings) {
     }
     if (!settings.SaveFolder.isEmpty()) {
         ini.WriteString(section, QStringLiteral("SaveFolder"), settings.SaveFolder);
+    }
+    if (settings.Units) {
+        ini.WriteString(section, QStringLiteral("Units"), HeightUnitName(*settings.Units));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "height_units.h"
 #include "ini_file.h"
 
 struct TTideSettings {
@@ -31,6 +32,9 @@ struct TTideSettings {
     // The folder a page was last saved to, where the save dialog opens;
     // empty (and not written) until a page is saved.
     QString SaveFolder;
+    // The unit heights are shown in, as the user chose it; unset (and not
+    // written) until chosen, the locale's measurement system decides.
+    std::optional<THeightUnit> Units;
 
     bool operator==(const TTideSettings&) const = default;
 };
@@ -43,7 +47,8 @@ struct TTideSettings {
 // valid UTF-8 reads as no station. Favourites holds station ids separated by
 // commas; empty and repeated ones are left out, and so is the whole list when
 // it is not valid UTF-8; a list left empty reads as unset. A SaveFolder that
-// is not valid UTF-8 reads as none. Ids the station data does not hold are
+// is not valid UTF-8 reads as none. Units other than cm, m or ft (in any
+// letter case) read as unset. Ids the station data does not hold are
 // kept here (reading the data is left to the tide window's first use); the window and the menu
 // leave them out.
 TTideSettings ReadTideSettings(const QString& iniPath);
@@ -52,7 +57,7 @@ TTideSettings ReadTideSettings(const TProfileFile& file);
 
 // Adds the keys to the batch of the settings file's one replacement when a
 // station is set, nothing otherwise; Left and Top only when the place is
-// known, Days and Favourites only when they are set, SaveFolder when it is
+// known, Days, Favourites and Units only when they are set, SaveFolder when it is
 // not empty.
 void AddTideSettings(TIniBatch& batch, const TTideSettings& settings);
 

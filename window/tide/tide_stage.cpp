@@ -1,4 +1,5 @@
 #include "tide_stage.h"
+#include "harbour_texts.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,8 @@ QString TideStage(const std::vector<TWaterMark>& turns, std::int64_t time) {
 }
 
 QString ReadingText(const THarbourDay& day, std::int64_t time, double heightCm) {
-    QString text = ClockText(day, time) + QStringLiteral("  %1cm").arg(std::lround(heightCm));
+    QString text = ClockText(day, time) + QStringLiteral("  ") +
+                   HeightText(heightCm / 100.0, ShownHeightUnit());
     const QString stage = TideStage(day.Turns, time);
     if (!stage.isEmpty()) {
         text += QStringLiteral("  ") + stage;
