@@ -7,6 +7,7 @@
 #include <span>
 
 #include "coordinates.h"
+#include "current_day.h"
 #include "station_search.h"
 
 namespace {
@@ -101,6 +102,23 @@ std::vector<TStationMatch> FavouriteStations(const QStringList& ids, TLanguage l
             std::none_of(found.begin(), found.end(),
                          [station](const TStationMatch& f) { return f.Station == station; })) {
             found.push_back({station, StationLabel(*station, language)});
+        }
+    }
+    return found;
+}
+
+std::vector<TChooserEntry> FavouriteEntries(const QStringList& ids, TLanguage language) {
+    std::vector<TChooserEntry> found;
+    for (const QString& id : ids) {
+        if (std::any_of(found.begin(), found.end(),
+                        [&id](const TChooserEntry& f) { return f.Id == id; })) {
+            continue;
+        }
+        const std::string key = id.toStdString();
+        if (const tides::Station* station = tides::findStation(key)) {
+            found.push_back({id, StationLabel(*station, language)});
+        } else if (const tides::CurrentStation* current = tides::findCurrentStation(key)) {
+            found.push_back({id, CurrentStationLabel(*current)});
         }
     }
     return found;

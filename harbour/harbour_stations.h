@@ -52,3 +52,13 @@ std::vector<TStationMatch> FindStations(const QString& text, bool japaneseFirst,
 // The stations of these ids that the station data holds, each once, in the
 // order given, labelled as the chooser lists them.
 std::vector<TStationMatch> FavouriteStations(const QStringList& ids, TLanguage language);
+
+// A station the chooser lists by its id: a tide station or a tidal current
+// station.
+struct TChooserEntry {
+    QString Id;
+    QString Label; // as the chooser lists it; a current station's marked as one
+};
+// The stations of these ids, tide or current, that the station data holds,
+// each once, in the order given.
+std::vector<TChooserEntry> FavouriteEntries(const QStringList& ids, TLanguage language);

@@ -632,6 +632,40 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     </message>
 </context>
 <context>
+    <name>TCurrentChart</name>
+    <message>
+        <source>上げ潮 ↑  下げ潮 ↓  (ノット)</source>
+        <translation>Flood ↑  Ebb ↓  (knots)</translation>
+    </message>
+</context>
+<context>
+    <name>TCurrentDay</name>
+    <message>
+        <source>(潮流)</source>
+        <translation>(current)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>上げ潮 %1  下げ潮 %2</source>
+        <translation>Flood %1  Ebb %2</translation>
+    </message>
+    <message>
+        <source>最強上げ潮</source>
+        <translation>Max flood</translation>
+    </message>
+    <message>
+        <source>最強下げ潮</source>
+        <translation>Max ebb</translation>
+    </message>
+    <message>
+        <source>転流</source>
+        <translation>Slack</translation>
+    </message>
+</context>
+<context>
     <name>TMapView</name>
     <message>
         <source>地図で港を選ぶ</source>
@@ -1073,6 +1107,14 @@ find the nearest harbours.</translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>潮流 — </source>
+        <translation>Current — </translation>
+    </message>
+    <message>
+        <source>データ: %1 (%2) ・ 予測値: 航海には使えません</source>
+        <translation>Data: %1 (%2) · predictions: not for navigation</translation>
     </message>
 </context>
 <context>

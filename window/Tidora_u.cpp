@@ -192,9 +192,9 @@ void TForm1::ShowFavouritesItem() {
 void TForm1::ListFavourites() {
     QMenu* menu = PMfav->menu();
     menu->clear();
-    for (const TStationMatch& favourite :
-         FavouriteStations(Tide.Favourites.value_or(QStringList()), CurrentLanguage())) {
-        const QString id = QString::fromUtf8(favourite.Station->id);
+    for (const TChooserEntry& favourite :
+         FavouriteEntries(Tide.Favourites.value_or(QStringList()), CurrentLanguage())) {
+        const QString id = favourite.Id;
         QAction* item = menu->addAction(favourite.Label, this, [this, id] { PMfavClick(id); });
         item->setCheckable(true);
         item->setChecked(id == Tide.Station);

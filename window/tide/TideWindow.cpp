@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "current_chart.h"
 #include "harbour_stations.h"
 #include "harbour_texts.h"
 #include "month_table.h"
@@ -156,6 +157,10 @@ QWidget* TTideWindow::BuildDayView() {
     dayLayout->setSpacing(2);
     Views = new QStackedWidget(this);
     Views->addWidget(Chart);
+    CurrentChart = new TCurrentChartView(this);
+    CurrentChart->setObjectName(QStringLiteral("CurrentChart"));
+    CurrentChart->Now = [this] { return Clock(); };
+    Views->addWidget(CurrentChart);
     QLayout* bar = BuildViewButtons();
     dayLayout->addWidget(Views, 1);
     dayLayout->addLayout(bar);
@@ -251,6 +256,16 @@ void TTideWindow::SetStation(const QString& id) {
     Id = id;
     Shown = nullptr;
     Predictor.reset();
+    if (ShownCurrent != nullptr) {
+        ShownCurrent = nullptr;
+        CurrentDay.reset();
+        CurrentChart->SetDay(nullptr);
+        Views->setCurrentWidget(Chart);
+        MonthAction->setEnabled(true);
+        DaysButton->setEnabled(true);
+        Moon->show();
+        Mazume->show();
+    }
     Chart->SetDay(nullptr);
     Span.reset();
     Day.reset();
@@ -264,6 +279,10 @@ void TTideWindow::SetStation(const QString& id) {
     }
     const tides::Station* station = tides::findStation(id.toStdString());
     if (station == nullptr) {
+        if (const tides::CurrentStation* current = tides::findCurrentStation(id.toStdString())) {
+            ShowCurrent(*current);
+            return;
+        }
         ShowChooser(QCoreApplication::translate(
                         "TideWindow", "港「%1」は潮位データにありません (データの更新で無くなった"
                                       "ようです)。別の港を選んでください。")
@@ -349,6 +368,10 @@ void TTideWindow::MonthRowClicked(int row) {
 }
 
 void TTideWindow::Refresh() {
+    if (ShownCurrent != nullptr) {
+        RefreshCurrent();
+        return;
+    }
     if (!Predictor || !Selected.isValid()) {
         return;
     }
@@ -375,24 +398,28 @@ void TTideWindow::SetClock(std::function<std::int64_t()> clock) {
 
 void TTideWindow::ScheduleNow() {
     NowTimer->stop();
-    if (!Day || !isVisible()) {
+    if ((!Day && !CurrentDay) || !isVisible()) {
         return;
     }
+    const std::int64_t start = Day ? Day->Start : CurrentDay->Start;
+    const std::int64_t end = Day ? Day->End : CurrentDay->End;
     const std::int64_t now = Clock();
-    if (now >= Day->End) {
+    if (now >= end) {
         return;
     }
-    const std::int64_t next = now < Day->Start ? Day->Start : (now / 60 + 1) * 60;
+    const std::int64_t next = now < start ? start : (now / 60 + 1) * 60;
     NowTimer->start(std::chrono::seconds(std::min<std::int64_t>(next - now, 24 * 3600)));
 }
 
 // The minute has turned: the now-line moves; when the day shown was under
 // way and has ended, the calendar moves on to the next one.
 void TTideWindow::NowPassed() {
-    if (Day && Clock() >= Day->End && Clock() - Day->End < 3600) {
+    const std::int64_t end = Day ? Day->End : CurrentDay ? CurrentDay->End : 0;
+    if ((Day || CurrentDay) && Clock() >= end && Clock() - end < 3600) {
         emit DateStepRequested(1);
     } else {
         Chart->update();
+        CurrentChart->update();
         ShowHeading();
     }
     ScheduleNow();
@@ -419,6 +446,19 @@ void TTideWindow::resizeEvent(QResizeEvent* event) {
 // The date, the moon's age and the tide name; on today's date also the
 // present height and stage, on a second line when the row is too narrow.
 void TTideWindow::ShowHeading() {
+    if (CurrentDay) {
+        const TCurrentDay& day = *CurrentDay;
+        const QString date = HeadingText(day.Date, day.Zone, SystemDecimalSeparator());
+        const std::int64_t now = Clock();
+        const QString present =
+            now < day.Start || now >= day.End
+                ? QString()
+                : QStringLiteral("  ") + QCoreApplication::translate("TideWindow", "現在 ") +
+                      KnotsText(tides::CurrentPredictor(*ShownCurrent)
+                                    .knotsAt(tides::Instant(std::chrono::seconds(now))));
+        Heading->setText(date + present);
+        return;
+    }
     if (!Day) {
         return;
     }
@@ -532,6 +572,12 @@ void TTideWindow::OfferMatches(const QString& text) {
             item->setData(Utf8(found[i].station->id), IdRole);
             model->appendRow(item);
         }
+        for (const tides::CurrentStation* current :
+             FindCurrentStations(text, OfferedCount - std::min(found.size(), OfferedCount))) {
+            auto* item = new QStandardItem(CurrentStationLabel(*current));
+            item->setData(Utf8(current->id), IdRole);
+            model->appendRow(item);
+        }
     }
     if (model->rowCount() == 0) {
         Completer->popup()->hide();
@@ -547,11 +593,15 @@ void TTideWindow::ShowMatches() {
     }
     const std::vector<TStationMatch> found =
         FindStations(Search->text(), JapaneseLocale(), CurrentLanguage(), ShownHeightUnit());
-    if (found.empty()) {
+    const std::vector<const tides::CurrentStation*> currents =
+        tides::parseCoordinates(Search->text().trimmed().toStdString())
+            ? std::vector<const tides::CurrentStation*>()
+            : FindCurrentStations(Search->text(), OfferedCount);
+    if (found.empty() && currents.empty()) {
         const QString note =
             QCoreApplication::translate("TideWindow", "「%1」に合う港はありません。")
                 .arg(Elided(Search->text(), Note->fontMetrics()));
-        if (Predictor) {
+        if (Showing()) {
             // The harbour on show stays, with its graph.
             QToolTip::showText(Search->mapToGlobal(QPoint(0, Search->height())), note, Search);
         } else {
@@ -564,6 +614,10 @@ void TTideWindow::ShowMatches() {
         auto* item = new QListWidgetItem(match.Label, Matches);
         item->setData(IdRole, Utf8(match.Station->id));
     }
+    for (const tides::CurrentStation* current : currents) {
+        auto* item = new QListWidgetItem(CurrentStationLabel(*current), Matches);
+        item->setData(IdRole, Utf8(current->id));
+    }
     ShowChooser(QCoreApplication::translate("TideWindow", "港を選んでください:"));
     Matches->setCurrentRow(0);
     Matches->setFocus();
@@ -575,7 +629,7 @@ void TTideWindow::Choose(const QString& id) {
     }
     Search->clear();
     SetStation(id);
-    Chart->setFocus();
+    Views->currentWidget()->setFocus();
     emit StationChosen(id);
 }
 
@@ -674,6 +728,7 @@ void TTideWindow::BuildKeys() {
             QKeySequence(Qt::CTRL | Qt::Key_C),
             onPage([](QWidget*, const TTidePage& page) { CopyTideDays(page); })),
     };
+    PageKeys = DateKeys.mid(DateKeys.size() - 3);
     add(QCoreApplication::translate("TideWindow", "閉じる(&C)"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { close(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -686,9 +741,9 @@ void TTideWindow::BuildKeys() {
 }
 
 void TTideWindow::EnableDateKeys() {
-    const bool enabled = Predictor && Pages->currentIndex() == 1;
+    const bool enabled = Showing() && Pages->currentIndex() == 1;
     for (QAction* action : DateKeys) {
-        action->setEnabled(enabled);
+        action->setEnabled(enabled && (Predictor || !PageKeys.contains(action)));
     }
 }
 
@@ -697,16 +752,16 @@ void TTideWindow::EnableDateKeys() {
 // window.
 void TTideWindow::Escape() {
     const bool searching = !Search->text().isEmpty() ||
-                           (Predictor && (Search->hasFocus() || Pages->currentIndex() == 0));
+                           (Showing() && (Search->hasFocus() || Pages->currentIndex() == 0));
     if (!searching) {
         close();
         return;
     }
     CloseMatches();
     Search->clear();
-    if (Predictor) {
+    if (Showing()) {
         Pages->setCurrentIndex(1);
-        Chart->setFocus();
+        Views->currentWidget()->setFocus();
     }
 }
 
@@ -730,8 +785,8 @@ void TTideWindow::BuildFavourites() {
 
 void TTideWindow::SetFavourites(const QStringList& ids) {
     FavouriteIds.clear();
-    for (const TStationMatch& favourite : FavouriteStations(ids, CurrentLanguage())) {
-        FavouriteIds << Utf8(favourite.Station->id);
+    for (const TChooserEntry& favourite : FavouriteEntries(ids, CurrentLanguage())) {
+        FavouriteIds << favourite.Id;
     }
 }
 
@@ -745,16 +800,16 @@ void TTideWindow::ChangeFavourites(const QStringList& ids) {
 void TTideWindow::ShowFavourites() {
     QMenu* menu = FavouritesButton->menu();
     menu->clear();
-    for (const TStationMatch& favourite : FavouriteStations(FavouriteIds, CurrentLanguage())) {
-        const QString id = Utf8(favourite.Station->id);
+    for (const TChooserEntry& favourite : FavouriteEntries(FavouriteIds, CurrentLanguage())) {
+        const QString id = favourite.Id;
         QAction* pick = menu->addAction(favourite.Label, this, [this, id] { Choose(id); });
         pick->setCheckable(true);
-        pick->setChecked(favourite.Station == Shown);
+        pick->setChecked(Showing() && id == Id);
     }
     if (!FavouriteIds.isEmpty()) {
         menu->addSeparator();
     }
-    const qsizetype at = Shown != nullptr ? FavouriteIds.indexOf(Id) : -1;
+    const qsizetype at = Showing() ? FavouriteIds.indexOf(Id) : -1;
     const auto change = [this, menu](const QString& text, bool enabled, auto edit) {
         QAction* action = menu->addAction(text, this, [this, edit] {
             QStringList ids = FavouriteIds;
@@ -763,8 +818,8 @@ void TTideWindow::ShowFavourites() {
         });
         action->setEnabled(enabled);
     };
-    change(QCoreApplication::translate("TideWindow", "この港を追加(&A)"),
-           Shown != nullptr && at < 0, [this](QStringList& ids) { ids << Id; });
+    change(QCoreApplication::translate("TideWindow", "この港を追加(&A)"), Showing() && at < 0,
+           [this](QStringList& ids) { ids << Id; });
     change(QCoreApplication::translate("TideWindow", "この港を外す(&R)"), at >= 0,
            [at](QStringList& ids) { ids.removeAt(at); });
     change(QCoreApplication::translate("TideWindow", "上へ(&U)"), at > 0,
@@ -772,4 +827,42 @@ void TTideWindow::ShowFavourites() {
     change(QCoreApplication::translate("TideWindow", "下へ(&D)"),
            at >= 0 && at + 1 < FavouriteIds.size(),
            [at](QStringList& ids) { ids.move(at, at + 1); });
+}
+
+// A current station's day: the graph of its speed, its slacks and
+// strongest streams, their bearings and the clock. It has no month table,
+// no span of days and no page to print: those are a tide station's.
+void TTideWindow::ShowCurrent(const tides::CurrentStation& station) {
+    ShownCurrent = &station;
+    ShowMonth(false);
+    MonthAction->setEnabled(false);
+    DaysButton->setEnabled(false);
+    Views->setCurrentWidget(CurrentChart);
+    Moon->hide();
+    Mazume->hide();
+    setWindowTitle(QCoreApplication::translate("TideWindow", "潮流 — ") + Utf8(station.name));
+    Foot->setText(
+        QCoreApplication::translate("TideWindow", "データ: %1 (%2) ・ 予測値: 航海には使えません")
+            .arg(Utf8(station.attribution), Utf8(station.licence))
+            .toHtmlEscaped());
+    Foot->setToolTip(QString());
+    Pages->setCurrentIndex(1);
+    CurrentChart->setFocus();
+    Refresh();
+}
+
+void TTideWindow::RefreshCurrent() {
+    if (!Selected.isValid()) {
+        return;
+    }
+    CurrentDay = std::make_unique<TCurrentDay>(ComputeCurrentDay(*ShownCurrent, Selected));
+    const TCurrentDay& day = *CurrentDay;
+    Waters->setText(SlackLine(day) + QLatin1Char('\n') + FloodLine(day) + QLatin1Char('\n') +
+                    EbbLine(day));
+    const QString zone = ZoneText(day.Date, day.Zone);
+    Sun->setText(zone.isEmpty() ? BearingLine(*ShownCurrent)
+                                : BearingLine(*ShownCurrent) + QStringLiteral("    ") + zone);
+    CurrentChart->SetDay(&day);
+    ShowHeading();
+    ScheduleNow();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "current_day.h"
 #include "harbour_day.h"
 #include "harbour_stations.h"
 #include "height_units.h"
@@ -27,6 +28,7 @@ class QListWidgetItem;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class TCurrentChartView;
 class TTideChartView;
 class TMonthTable;
 struct TTidePage;
@@ -47,6 +49,10 @@ public:
     QString StationId() const { return Id; }
     // The loaded station, null while none is shown.
     const tides::Station* Station() const;
+    // The tidal current station shown instead of a tide station, and its
+    // day; null while none is shown.
+    const tides::CurrentStation* CurrentStation() const { return ShownCurrent; }
+    const TCurrentDay* CurrentShown() const { return CurrentDay.get(); }
 
     void SetDate(QDate date);
     QDate Date() const { return Selected; }
@@ -125,6 +131,10 @@ private:
     void BuildFavourites();
     void ChangeFavourites(const QStringList& ids);
     void ShowFavourites();
+    void ShowCurrent(const tides::CurrentStation& station);
+    void RefreshCurrent();
+    // Whether a harbour's day is shown, of a tide or a current station.
+    bool Showing() const { return Predictor || ShownCurrent; }
 
     QString Id;
     // The date selected in the main window's calendar: the day, the span of
@@ -135,6 +145,8 @@ private:
     std::unique_ptr<THarbourDay> Day;
     std::unique_ptr<THarbourDay> Span; // of several days, when the graph shows them
     int Days = 1;
+    const tides::CurrentStation* ShownCurrent = nullptr;
+    std::unique_ptr<TCurrentDay> CurrentDay;
 
     QLineEdit* Search = nullptr;
     QCompleter* Completer = nullptr;
@@ -143,6 +155,7 @@ private:
     QListWidget* Matches = nullptr;
     QLabel* Heading = nullptr;
     TTideChartView* Chart = nullptr;
+    TCurrentChartView* CurrentChart = nullptr;
     QStackedWidget* Views = nullptr; // the day graph or the month table
     TMonthTable* Month = nullptr;
     QAction* MonthAction = nullptr;
@@ -155,6 +168,7 @@ private:
     QLabel* Mazume = nullptr;
     QLabel* Foot = nullptr;
     QList<QAction*> DateKeys;
+    QList<QAction*> PageKeys; // printing, saving and copying: a tide station's only
     QStringList FavouriteIds;
     QToolButton* FavouritesButton = nullptr;
     // Wakes the window when the now-line is to move: at the next minute
