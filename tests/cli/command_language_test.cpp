@@ -76,6 +76,9 @@ TEST(CommandLanguage, EnglishTextsHoldNoJapaneseButTheGlossedTideNames) {
 }
 
 TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     struct TCase {
         const char* Name;
         const QString* Program;
@@ -142,6 +145,9 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
 }
 
 TEST(CommandLanguage, StationListsNameJmasDatumInTheChosenLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     // The text list's datum column; CSV keeps the data's name (see below).
     const struct {
         TToolLanguage Language;
@@ -187,6 +193,9 @@ QByteArray AtColumn(const QByteArray& line, int column, int width) {
 }
 
 TEST(CommandLanguage, EnglishColumnsLineUpUnderTheirHeadings) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     // The longer English words and glossed tide names widen their columns;
     // each cell stays under its heading. The CSV gives what the cells hold.
     const QStringList month = {"--station", "jma/KG", "--month", "2026-01", "--days"};

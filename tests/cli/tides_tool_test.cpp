@@ -241,6 +241,9 @@ TEST(TidesTool, JsonCarriesTheStationAndItsRows) {
 }
 
 TEST(TidesTool, TextTableShowsMoonAgeTideNameAndCentimetres) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const TRun run =
         RunTides({"--station", kagoshima, "--from", "2026-01-02", "--to", "2026-01-03"});
     ASSERT_EQ(run.Status, 0);
@@ -290,6 +293,9 @@ TEST(TidesTool, ListsFindStationsByTextAndByDistance) {
 // system and in romaji in an English one; the others keep their one name,
 // and CSV keeps the romanised name in either.
 TEST(TidesTool, NamesHarboursInTheSystemsLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const auto inLanguage = [](bool japanese, const QStringList& arguments) {
         return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
                           QStringLiteral("America/New_York"),
@@ -469,6 +475,9 @@ int EndColumn(const QByteArray& line, const QByteArray& needle, qsizetype from =
 }
 
 TEST(TidesTool, TextColumnsLineUpByDisplayWidth) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     // Names with letters beyond ASCII: every right-aligned latitude ends in
     // the column where its heading ends.
     const QList<QByteArray> list = Lines(RunTides({"--list", "ø"}).Out);
@@ -502,6 +511,9 @@ TEST(TidesTool, TextColumnsLineUpByDisplayWidth) {
 }
 
 TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const QStringList days = {"--station", kagoshima,    "--from", "2026-01-01",
                               "--to",      "2026-01-03", "--days"};
     const TRun csv = RunTides(days + QStringList{"--format", "csv"});
@@ -636,6 +648,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // A year of a station's hourly heights, analysed, predicts that station's
 // high and low waters in another year; the file's faults are named by line.
 TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRun hourly = RunTides({"--station", "noaa/9414290", "--year", "2026", "--hourly",
@@ -950,6 +965,9 @@ TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
 // characters, which the text table shows rather than sends to the terminal,
 // and JSON escapes.
 TEST(TidesTool, ControlCharactersOfAConstantsFileAreShownNotSent) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString constants = dir.filePath(QStringLiteral("evil.txt"));
@@ -1158,6 +1176,9 @@ TEST(TidesTool, FeetAreTheMetresOverTheFootInEveryForm) {
 // The text table follows the locale's measurement system unless --units is
 // given; CSV keeps metres.
 TEST(TidesTool, TextTableUnitFromTheLocale) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+#endif
     const struct {
         const char* Locale;
         QStringList Extra;

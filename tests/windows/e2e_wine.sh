@@ -216,8 +216,9 @@ app_exe=$portable_exe
 # 8. At another scale factor (144 dpi, 1.5) both windows come back at the
 # places saved in device-independent pixels, and the close writes them back
 # as they were: nothing drifts through the conversion to the screen's pixels
-# (a size above the tide window's least, which the window would enforce).
-printf '[Options]\r\nTop=300\r\nLeft=380\r\nOnStayTop=0\r\nOnStayBottom=0\r\n[Tide]\r\nStation=ticon/kagoshima-ma42-jpn-jodc_jma\r\nLeft=20\r\nTop=20\r\nWidth=640\r\nHeight=270\r\nOpen=1\r\n' >"$ini"
+# (a size above the tide window's least, which the window would enforce; in
+# Japanese, chosen in the file, as the title looked for is).
+printf '[Options]\r\nTop=300\r\nLeft=380\r\nOnStayTop=0\r\nOnStayBottom=0\r\n[Tide]\r\nStation=ticon/kagoshima-ma42-jpn-jodc_jma\r\nLeft=20\r\nTop=20\r\nWidth=640\r\nHeight=320\r\nOpen=1\r\n[Language]\r\nLanguage=ja\r\n' >"$ini"
 export WINEPREFIX="$work/wineprefix-144dpi"
 mkdir -p "$WINEPREFIX"
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1
@@ -235,7 +236,7 @@ xdotool mousemove $((X + 75)) $((Y + 225))
 sleep 0.2
 xdotool click --repeat 2 --delay 80 1
 wait_for 30 exited || fail "a double click did not quit at 144 dpi"
-for key in Top=300 Left=380 Left=20 Top=20 Width=640 Height=270; do
+for key in Top=300 Left=380 Left=20 Top=20 Width=640 Height=320; do
     ini_has "$key" || fail "at 144 dpi the place drifted: no $key in $(cat "$ini")"
 done
 
