@@ -31,23 +31,25 @@ trap 'rm -rf "$work"' EXIT
 # The local zone, where a command uses it, is UTC on both sides.
 export TZ=UTC0
 
-# One case a line: the command, then its arguments.
+# One case a line: the command, then its arguments. A text table takes its
+# unit from the user's measurement system, which Wine's en-US makes feet:
+# the text cases name centimetres.
 cases="tidora-table --from 1900-01-01 --to 2100-12-31 --format csv
 tidora-table --from 1900-01-01 --to 2100-12-31 --utc-offset +09:00 --format json
 tidora-table --year 2026 --utc-offset +09:00
 tidora-table --month 2027-03 --format csv
-tidora-tides --station jma/TK --year 2026
+tidora-tides --station jma/TK --year 2026 --units cm
 tidora-tides --station jma/TK --year 2026 --format csv
 tidora-tides --station jma/TK --month 2026-07 --days --format csv
-tidora-tides --station 東京 --month 2026-01 --days
+tidora-tides --station 東京 --month 2026-01 --days --units cm
 tidora-tides --station noaa/9414290 --from 2027-03-13 --to 2027-03-15 --hourly --format csv
-tidora-tides --station noaa/9414290 --from 2027-03-13 --to 2027-03-15
+tidora-tides --station noaa/9414290 --from 2027-03-13 --to 2027-03-15 --units cm
 tidora-tides --station noaa/9414290 --from 2027-11-06 --to 2027-11-08 --hourly --format json
 tidora-tides --station kartverket/OSL --from 2027-03-27 --to 2027-03-29 --hourly --format csv
-tidora-tides --station kartverket/OSL --from 2027-10-30 --to 2027-11-01 --days
+tidora-tides --station kartverket/OSL --from 2027-10-30 --to 2027-11-01 --days --units cm
 tidora-tides --station kartverket/TOS --year 2027 --format json
 tidora-tides --station ticon/brest-822-fra-uhslc_fd --month 2027-03 --days --format csv
-tidora-tides --station ticon/brest-822-fra-uhslc_fd --from 2027-03-28 --to 2027-03-28 --hourly
+tidora-tides --station ticon/brest-822-fra-uhslc_fd --from 2027-03-28 --to 2027-03-28 --hourly --units cm
 tidora-tides --station jma/KG --from 2026-01-01 --to 2035-12-31 --format csv
 tidora-tides --station jma/KG --date 2026-01-01 --utc-offset -05:30 --hourly --format json
 tidora-tides --list 東京
