@@ -16,8 +16,19 @@ if [ -n "${TIDORA_WINE_DLL_DIRS:-}" ]; then
 fi
 # Debian's wine64 package keeps its loader out of PATH.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix is made once, by the first of the programs that run at the same
+# time (CTest runs tests in parallel); the others wait for it, as a program
+# started in a prefix half made fails without a word.
+ready="$WINEPREFIX/.tidora-ready"
+if [ ! -f "$ready" ]; then
     mkdir -p "$WINEPREFIX"
-    timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || true
+    (
+        flock 9
+        if [ ! -f "$ready" ]; then
+            timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || true
+            timeout 120 wineserver -w || true
+            touch "$ready"
+        fi
+    ) 9>"$WINEPREFIX.lock"
 fi
 exec timeout "$limit" "$wine" "$@"
