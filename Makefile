@@ -72,6 +72,9 @@ windows:
 # both commands' output byte for byte against the Linux build's, the
 # installer installed and uninstalled silently.
 windows-test: windows build
+	@# The Wine prefix is made before CTest asks each test program for its
+	@# tests, which it allows a few seconds only.
+	sh tools/windows/wine-run.sh wineboot
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	sh tests/windows/compare_outputs.sh $(BUILD) $(WIN_BUILD)/zip/Tidora
 	sh tests/windows/installer_check.sh tidora-$(VERSION)-setup-x64.exe
