@@ -77,7 +77,8 @@ TEST(CommandLanguage, EnglishTextsHoldNoJapaneseButTheGlossedTideNames) {
 
 TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     struct TCase {
         const char* Name;
@@ -146,7 +147,8 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
 
 TEST(CommandLanguage, StationListsNameJmasDatumInTheChosenLanguage) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     // The text list's datum column; CSV keeps the data's name (see below).
     const struct {
@@ -194,7 +196,8 @@ QByteArray AtColumn(const QByteArray& line, int column, int width) {
 
 TEST(CommandLanguage, EnglishColumnsLineUpUnderTheirHeadings) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     // The longer English words and glossed tide names widen their columns;
     // each cell stays under its heading. The CSV gives what the cells hold.

@@ -242,7 +242,8 @@ TEST(TidesTool, JsonCarriesTheStationAndItsRows) {
 
 TEST(TidesTool, TextTableShowsMoonAgeTideNameAndCentimetres) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const TRun run =
         RunTides({"--station", kagoshima, "--from", "2026-01-02", "--to", "2026-01-03"});
@@ -294,7 +295,8 @@ TEST(TidesTool, ListsFindStationsByTextAndByDistance) {
 // and CSV keeps the romanised name in either.
 TEST(TidesTool, NamesHarboursInTheSystemsLanguage) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const auto inLanguage = [](bool japanese, const QStringList& arguments) {
         return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
@@ -476,7 +478,8 @@ int EndColumn(const QByteArray& line, const QByteArray& needle, qsizetype from =
 
 TEST(TidesTool, TextColumnsLineUpByDisplayWidth) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     // Names with letters beyond ASCII: every right-aligned latitude ends in
     // the column where its heading ends.
@@ -512,7 +515,8 @@ TEST(TidesTool, TextColumnsLineUpByDisplayWidth) {
 
 TEST(TidesTool, DaysGiveOneRowPerDateForSpreadsheets) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const QStringList days = {"--station", kagoshima,    "--from", "2026-01-01",
                               "--to",      "2026-01-03", "--days"};
@@ -649,7 +653,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // high and low waters in another year; the file's faults are named by line.
 TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -966,7 +971,8 @@ TEST(TidesTool, RecordOnLocalMeanTimeIsAnalysedAtItsInstants) {
 // and JSON escapes.
 TEST(TidesTool, ControlCharactersOfAConstantsFileAreShownNotSent) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1177,7 +1183,8 @@ TEST(TidesTool, FeetAreTheMetresOverTheFootInEveryForm) {
 // given; CSV keeps metres.
 TEST(TidesTool, TextTableUnitFromTheLocale) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows settings (Wine's en-US), not from the environment the test sets";
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
 #endif
     const struct {
         const char* Locale;

@@ -58,7 +58,8 @@ TEST(Language, EnglishCatalogueIsCompiledIn) {
 
 TEST(Language, QtDialogsSpeakTheChosenLanguage) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the test build has no Qt catalogue beside it (the zip carries translations\\qtbase_ja.qm)";
+    GTEST_SKIP() << "the test build has no Qt catalogue beside it (the zip carries "
+                    "translations\\qtbase_ja.qm)";
 #endif
     // Qt's own button text, from qtbase_ja.qm in Qt's translations folder.
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };

@@ -562,7 +562,8 @@ TEST(TideExport, CtrlCCopiesTheDaysShownAsTheDaysColumns) {
 // nights stay light (no まずめ) or the sun never sets.
 TEST(TideExport, MazumeReadsTheSameMinuteEverywhere) {
 #ifdef _WIN32
-    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings (Wine's en-US: feet), not of the environment the test sets";
+    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings "
+                    "(Wine's en-US: feet), not of the environment the test sets";
 #endif
     const struct {
         const tides::Station& Station;

@@ -91,7 +91,8 @@ protected:
 
 TEST_F(TideCursor, HoverAndClickReadTheCurve) {
 #ifdef _WIN32
-    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings (Wine's en-US: feet), not of the environment the test sets";
+    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings "
+                    "(Wine's en-US: feet), not of the environment the test sets";
 #endif
     EXPECT_TRUE(ReadingShown(*window).isEmpty());
     // The mouse moved over the chart without a button, as a hover sends it.
@@ -153,7 +154,8 @@ TEST_F(TideCursor, ShiftArrowsMoveTheCursorNotTheDate) {
 
 TEST_F(TideCursor, HeadingReadsThePresentOnTodayOnly) {
 #ifdef _WIN32
-    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings (Wine's en-US: feet), not of the environment the test sets";
+    GTEST_SKIP() << "heights default to the measurement system of the user's Windows settings "
+                    "(Wine's en-US: feet), not of the environment the test sets";
 #endif
     const THarbourDay& day = *DayShown(*window);
     const std::int64_t at = day.Start + 9 * Hour + 30 * 60;
