@@ -112,7 +112,22 @@ TOptionReader::TOptionReader(QString program, const QString& description,
 }
 
 std::optional<TCommandEnd> TOptionReader::Read(const QStringList& arguments) {
-    const QCommandLineOption helpOption = Parser.addHelpOption();
+    // Qt's help options, as addHelpOption() makes them, but with their texts
+    // from the program's catalogues: Qt's Japanese catalogue has none for
+    // them, which would leave two English lines in a Japanese help.
+    QStringList helpNames = {QStringLiteral("h"), QStringLiteral("help")};
+#ifdef Q_OS_WIN
+    helpNames.prepend(QStringLiteral("?"));
+#endif
+    const QCommandLineOption helpOption(
+        helpNames,
+        QCoreApplication::translate("CommandOptions", "Displays help on commandline options."));
+    const QCommandLineOption helpAllOption(
+        QStringLiteral("help-all"),
+        QCoreApplication::translate("CommandOptions",
+                                    "Displays help including Qt specific options."));
+    Parser.addOption(helpOption);
+    Parser.addOption(helpAllOption);
     const QCommandLineOption versionOption = Parser.addVersionOption();
     Parser.addOptions(QList<QCommandLineOption>(Declared.begin(), Declared.end()));
 
@@ -123,7 +138,7 @@ std::optional<TCommandEnd> TOptionReader::Read(const QStringList& arguments) {
         return Fail(QCoreApplication::translate("CommandOptions", "unexpected argument %1")
                         .arg(Quoted(Parser.positionalArguments().constFirst())));
     }
-    if (Parser.isSet(helpOption) || Parser.isSet(QStringLiteral("help-all"))) {
+    if (Parser.isSet(helpOption) || Parser.isSet(helpAllOption)) {
         return TCommandEnd{TCommandAction::Help, Parser.helpText()};
     }
     if (Parser.isSet(versionOption)) {

@@ -505,8 +505,9 @@ TTidesCommand ParseTidesCommand(const QStringList& arguments, QDate today) {
     if (reader.IsSet("units")) {
         request.Units = ParseHeightUnit(reader.Value("units"));
         if (!request.Units) {
-            return TTidesCommand::Ended(reader.Fail(InvalidValue(
-                QStringLiteral("units"), reader.Value("units"), QStringLiteral("cm, m or ft"))));
+            return TTidesCommand::Ended(reader.Fail(
+                InvalidValue(QStringLiteral("units"), reader.Value("units"),
+                             QCoreApplication::translate("TidoraTides", "cm, m or ft"))));
         }
     }
     request.TextUnit = DefaultHeightUnit(QLocale::system().measurementSystem());

@@ -85,9 +85,6 @@ bool UseLanguage(TLanguage language) {
     if (LoadQtCatalogue(qt, language)) {
         QCoreApplication::installTranslator(&qt);
     }
-    if (language == TLanguage::Japanese) {
-        return true;
-    }
     if (!program.load(QStringLiteral(":/i18n/tidora_") + LanguageCode(language) +
                       QStringLiteral(".qm"))) {
         return false;

@@ -1,6 +1,9 @@
-// The language the programs speak: Japanese, the language their texts are
-// written in, or English from the translation catalogue compiled into them.
-// QtCore only, so that the commands use it as the window does.
+// The language the programs speak, Japanese or English, each from a
+// translation catalogue compiled into them: most texts are written in
+// Japanese and the English catalogue translates them; the commands' help and
+// their error and warning lines are written in English and the Japanese
+// catalogue translates those, leaving the texts written in Japanese as they
+// are. QtCore only, so that the commands use it as the window does.
 #pragma once
 
 #include <optional>
@@ -30,7 +33,7 @@ std::optional<TLanguageChoice> LanguageChoiceFromKey(QStringView key);
 QString LanguageCode(TLanguage language);
 
 // Makes the application speak `language`: installs the program's catalogue
-// (none for Japanese, whose texts are the sources) and Qt's own
+// (":/i18n/tidora_<code>.qm") and Qt's own
 // (qtbase_<code>.qm from Qt's translations folder, else from a
 // "translations" folder beside the executable) in place of those an earlier
 // call installed. Installing sends every widget a LanguageChange event.

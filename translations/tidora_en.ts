@@ -266,6 +266,14 @@ event has the same UID in every export, so importing again updates it.</translat
         <source>text, csv or json</source>
         <translation>text, csv or json</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
 </context>
 <context>
     <name>CurrentTable</name>
@@ -1233,6 +1241,10 @@ find the nearest harbours.</translation>
     <message>
         <source>no station matches --list %1</source>
         <translation>no station matches --list %1</translation>
+    </message>
+    <message>
+        <source>cm, m or ft</source>
+        <translation>cm, m or ft</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
          {"--date", "2026-01-03", "--utc-offset", "+09:00"},
          TToolLanguage::Japanese,
          0,
-         "date         age  lunar day  tide  phase",
+         "日付        月齢       旧暦  潮名   月相",
          "2026-01-03  14.1         15  大潮    "},
         {"day table, en",
          &kTable,

@@ -35,6 +35,16 @@ TEST(ParseIsoDate, EachFormTakesExactlyItsOwnShape) {
     }
 }
 
+// The messages checked here in English, the language they are written in;
+// the tests' process speaks Japanese otherwise.
+class TInEnglish {
+public:
+    TInEnglish() { UseLanguage(TLanguage::English); }
+    ~TInEnglish() { UseLanguage(TLanguage::Japanese); }
+    TInEnglish(const TInEnglish&) = delete;
+    TInEnglish& operator=(const TInEnglish&) = delete;
+};
+
 // A command with the dates and --utc-offset but no --longitude and no
 // output options, as a command may declare them.
 struct TSmallCommand {
@@ -131,6 +141,7 @@ TEST(OptionReader, CalendarFormatOnlyWhereOffered) {
         {{"--format", "xml"}, true, false, "expected text, csv, json or ics)"},
         {{"--format", "csv", "--bom"}, true, true, ""},
     };
+    const TInEnglish english;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(u' ').toStdString() + (c.Calendar ? " (calendar)" : ""));
         const TOutputCommand command(c.Arguments);
@@ -168,6 +179,7 @@ TEST(OptionReader, UtcOffsetHoursTakeOneDigitOrTwo) {
 }
 
 TEST(OptionReader, ErrorLineNamesTheProgramOnOneLine) {
+    const TInEnglish english;
     const TSmallCommand command({QStringLiteral("--year"), QStringLiteral("20\n00")});
     ASSERT_FALSE(command.End);
     const TOutcome<TDateRange> dates = ReadDates(command.Reader, QDate(2026, 12, 15));

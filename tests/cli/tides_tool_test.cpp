@@ -27,6 +27,13 @@ TRun RunTides(const QStringList& arguments,
     return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments, zone, TToolLanguage::Japanese);
 }
 
+// The same in English, for error and warning lines checked in the language
+// they are written in.
+TRun RunTidesInEnglish(const QStringList& arguments) {
+    return RunProgram(QStringLiteral(TIDORA_TIDES_PATH), arguments,
+                      QStringLiteral("America/New_York"), TToolLanguage::English);
+}
+
 QList<QByteArray> Lines(const QByteArray& text) {
     QList<QByteArray> lines = text.split('\n');
     EXPECT_EQ(lines.takeLast(), "");
@@ -71,7 +78,7 @@ TEST(TidesTool, BadArgumentsGiveOneLineNamingTheValueAndNothingOnStdout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const TRun run = RunTides(c.arguments);
+        const TRun run = RunTidesInEnglish(c.arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Out.isEmpty());
         const QList<QByteArray> lines = Lines(run.Err);
@@ -122,7 +129,7 @@ TEST(TidesTool, PredictionsFarFromTheConstantsYearsAreWarnedOfOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Dates.join(u' ').toStdString());
         for (const char* format : {"text", "csv", "json"}) {
-            const TRun run = RunTides(
+            const TRun run = RunTidesInEnglish(
                 QStringList{"--station", "jma/TK", "--hourly", "--format", format} + c.Dates);
             EXPECT_EQ(run.Status, 0);
             EXPECT_FALSE(run.Out.isEmpty());
@@ -156,7 +163,7 @@ TEST(TidesTool, WriteFailureIsReported) {
 
 TEST(TidesTool, AmbiguousNameListsTheCandidatesWithTheirIds) {
     // Four harbours called Baldwin: one in New York, three in Louisiana.
-    const TRun run = RunTides({"--station", "baldwin"});
+    const TRun run = RunTidesInEnglish({"--station", "baldwin"});
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Out.isEmpty());
     const QList<QByteArray> lines = Lines(run.Err);
@@ -251,7 +258,7 @@ TEST(TidesTool, TextTableShowsMoonAgeTideNameAndCentimetres) {
     const QString text = QString::fromUtf8(run.Out);
     EXPECT_TRUE(text.contains(QStringLiteral("cm above NLLW")));
     EXPECT_TRUE(text.contains(QStringLiteral("Asia/Tokyo")));
-    EXPECT_TRUE(text.contains(QStringLiteral("not for navigation")));
+    EXPECT_TRUE(text.contains(QStringLiteral("航海には使わないでください")));
     // 2026-01-03 is a Saturday, the day of the full moon's spring tide.
     static const QRegularExpression day(
         QStringLiteral("^2026-01-03  土  14\\.1  大潮  [0-9]{2}:[0-9]{2} +[0-9]+  "),
@@ -438,7 +445,7 @@ TEST(TidesTool, NothingFoundSaysSoAndOffersTheNearestNames) {
     };
     for (const auto& c : stations) {
         SCOPED_TRACE(c.name);
-        const TRun run = RunTides({"--station", c.name, "--date", "2026-01-13"});
+        const TRun run = RunTidesInEnglish({"--station", c.name, "--date", "2026-01-13"});
         EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Out.isEmpty());
         const QList<QByteArray> lines = Lines(run.Err);
@@ -457,7 +464,7 @@ TEST(TidesTool, NothingFoundSaysSoAndOffersTheNearestNames) {
     }
 
     for (const char* format : {"text", "csv", "json"}) {
-        const TRun run = RunTides({"--list", "zzqx", "--format", format});
+        const TRun run = RunTidesInEnglish({"--list", "zzqx", "--format", format});
         EXPECT_EQ(run.Status, 1) << format;
         EXPECT_TRUE(run.Out.isEmpty()) << format;
         EXPECT_EQ(run.Err, "tidora-tides: no station matches --list 'zzqx'\n") << format;
@@ -718,7 +725,7 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
         ASSERT_EQ(err.size(), 1) << run.Err.toStdString();
         EXPECT_TRUE(err[0].contains(QByteArray(b.fault))) << err[0].toStdString();
     }
-    const TRun missing = RunTides({"--analyse", dir.filePath(QStringLiteral("none.csv"))});
+    const TRun missing = RunTidesInEnglish({"--analyse", dir.filePath(QStringLiteral("none.csv"))});
     EXPECT_EQ(missing.Status, 2);
     EXPECT_TRUE(missing.Err.contains("cannot read"));
 }
@@ -859,7 +866,7 @@ TEST(TidesTool, AnalyseAcrossALongGapKeepsToWhatTheSamplesShow) {
     }
     const QString path = dir.filePath(QStringLiteral("gap.csv"));
     WriteFile(path, record);
-    const TRun analysed = RunTides({"--analyse", path});
+    const TRun analysed = RunTidesInEnglish({"--analyse", path});
     ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
     EXPECT_TRUE(analysed.Err.contains("warning: " + QFile::encodeName(path) + ": ") &&
                 analysed.Err.contains("K2 and P1 are inferred") &&
@@ -1053,11 +1060,11 @@ TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
     EXPECT_TRUE(table.contains(
         QRegularExpression(QStringLiteral("\\n2026-06-01  08:13  flood +2\\.09 +1\\.08 +37\\n"))))
         << table.toStdString();
-    EXPECT_TRUE(table.contains(QStringLiteral("not for navigation")));
+    EXPECT_TRUE(table.contains(QStringLiteral("航海には使わないでください")));
 
     // A calendar holds high and low waters only.
     const TRun ics =
-        RunTides({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "ics"});
+        RunTidesInEnglish({"--station", "noaa/ACT1616", "--date", "2026-06-01", "--format", "ics"});
     EXPECT_EQ(ics.Status, 2);
     EXPECT_TRUE(ics.Out.isEmpty());
     EXPECT_TRUE(ics.Err.contains("tidal current station")) << ics.Err.toStdString();
