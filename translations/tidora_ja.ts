@@ -80,7 +80,7 @@
     <message>
         <source>The clock&apos;s offset as a longitude in degrees, east positive (135 for UTC+09:00), from -270 to 270.</source>
         <translation>時計の UTC からのずれを経度 (度、東が正) で表す。
--270 から 270 まで (UTC+09:00 なら 135)。</translation>
+範囲は -270 から 270 (UTC+09:00 なら 135)。</translation>
     </message>
     <message>
         <source>The clock&apos;s offset from UTC, from -18:00 to +18:00 (+09:00 or +9:00).</source>
@@ -117,8 +117,8 @@ to 9999-12-31; without any, the current month.
 Clock: --longitude or --utc-offset; without either, the local time zone&apos;s
 UTC offset at 12:00 of each date (offset seconds / 240 degrees), so summer
 time is followed.</source>
-        <translation>期間内の各日付の月齢、旧暦の日、潮名と月相画像の番号を、Tidora ウィジェット
-が表示するとおりに出力する。
+        <translation>期間内の各日付の月齢、旧暦の日、潮名と月相画像の番号を、
+Tidora ウィジェットが表示するとおりに出力する。
 
 日付: --date、--month、--year、または --from と --to のどれか 1 つで、
 0001-01-01 から 9999-12-31 まで。どれもなければ今月。
@@ -141,9 +141,10 @@ time is followed.</source>
         <translation>日付ごとに 1 行: 満潮と干潮をそれぞれ 4 回まで
 (HH:MM、--units がなければ cm の整数)、その日の
 潮差、日の出と日の入、月の出、月の入と月の南中。
---format csv で表計算ソフト向け。カレンダー (ics)
-には各日の満潮と干潮、日の出、日の入、月の出、
-月の入と朝まずめ・夕まずめの始まりと終わりが入る。</translation>
+表計算ソフトには --format csv で。
+カレンダー (ics) には各日の満潮と干潮、日の出と
+日の入、月の出と月の入、朝まずめ・夕まずめの
+始まりと終わりが入る。</translation>
     </message>
     <message>
         <source>List the stations whose name, local name, reading, locality, region or id holds TEXT, best matches first, then those a few typos from it (every station without TEXT).</source>
@@ -207,13 +208,14 @@ event has the same UID in every export, so importing again updates it.</source>
 (調和定数は測ったときの港を表すため)。
 時計: 地点のタイムゾーン (夏時間に従う)。--utc-offset で固定のずれにできる。
 時刻はその時計の最も近い分に丸める。
-潮位: 地点の基準面 (データに定めがなければ平均水面) からの高さ。テキスト
-の表ではロケールの単位系の単位 (米国は ft と mi、英国は m、ほかは cm と km)、
-CSV と JSON では m (--days では cm) と km。--units ですべての形式の単位を
-決められる。
-潮流: 潮流の地点 (一覧に印がある) では転流と最強の上げ潮・下げ潮、--hourly
-では流速をノットで出力する (上げ潮が正、下げ潮が負)。流れていく方位も付ける。
---days では日付ごとに 1 行で、その日の転流と最強の上げ潮・下げ潮。
+潮位: 地点の基準面 (データに定めがなければ平均水面) からの高さ。
+テキストの表ではロケールの単位系の単位 (米国は ft と mi、英国は m、ほかは
+cm と km)、CSV と JSON では m (--days では cm) と km。--units で
+すべての形式の単位を決められる。
+潮流: 潮流の地点 (一覧に印がある) では転流と最強の上げ潮・下げ潮、毎正時
+(--hourly) には流速をノットで出力する (上げ潮が正、下げ潮が負)。流れて
+いく方位も付ける。日付ごとの行 (--days) では、その日の転流と最強の
+上げ潮・下げ潮。
 カレンダー: --format ics でカレンダーアプリ用の iCalendar ファイルを出力する。
 満潮と干潮ごとに 1 つの予定を、表と同じ分の時刻で UTC で書く。同じ予定はどの
 書き出しでも同じ UID を持つので、読み込み直すと予定が更新される。</translation>
