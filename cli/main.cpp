@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "console.h"
-#include "language.h"
 #include "system_zone.h"
 #include "tidora_table.h"
 
@@ -23,8 +22,9 @@ int main(int argc, char* argv[]) {
     PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
-    // Japanese when the system's UI languages put it first, English otherwise.
-    UseChosenLanguage(TLanguageChoice::Auto);
+    // The widget's choice, else Japanese when the system's UI languages put
+    // it first, English otherwise.
+    UseCommandLanguage();
 
     const TTableCommand command =
         ParseTableCommand(QCoreApplication::arguments(), QDate::currentDate());

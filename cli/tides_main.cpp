@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "console.h"
-#include "language.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -24,8 +23,9 @@ int main(int argc, char* argv[]) {
     PrepareConsoleOutput();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
-    // Japanese when the system's UI languages put it first, English otherwise.
-    UseChosenLanguage(TLanguageChoice::Auto);
+    // The widget's choice, else Japanese when the system's UI languages put
+    // it first, English otherwise.
+    UseCommandLanguage();
 
     const TTidesCommand command =
         ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());

@@ -30,12 +30,11 @@ QString RefusalReason(TProfileRefusal refusal) {
     return QStringLiteral("読み取れません");
 }
 
-} // namespace
-
-// Settings are never kept in the system's program folders, not even by an
+// The file beside the executable, when the settings are kept there. They
+// are never kept in the system's program folders, not even by an
 // administrator, who may write them: removing the package would leave them
 // behind.
-QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder) {
+std::optional<QString> FileBesideExecutable(const QByteArray& executable) {
     const std::optional<QString> beside = ExecutableFolder(executable);
     if (beside && !IsSystemProgramFolder(*beside)) {
         const QFileInfo file(*beside + FileName);
@@ -43,12 +42,29 @@ QString SettingsFilePathFor(const QByteArray& executable, const QString& configF
             return file.filePath();
         }
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString SettingsFilePathFor(const QByteArray& executable, const QString& configFolder) {
+    if (std::optional<QString> beside = FileBesideExecutable(executable)) {
+        return *std::move(beside);
+    }
     QDir().mkpath(configFolder);
     return QDir(configFolder).filePath(FileName);
 }
 
 QString SettingsFilePath() {
     return SettingsFilePathFor(RunningExecutablePath(), UserSettingsFolder());
+}
+
+QString SettingsFilePathToReadFor(const QByteArray& executable, const QString& configFolder) {
+    return FileBesideExecutable(executable).value_or(QDir(configFolder).filePath(FileName));
+}
+
+QString SettingsFilePathToRead() {
+    return SettingsFilePathToReadFor(RunningExecutablePath(), UserSettingsFolder());
 }
 
 TOutcome<> SettingsUsable(const QString& iniPath) {

@@ -40,6 +40,14 @@ QString SettingsFilePathFor(const QByteArray& executable, const QString& configF
 // Needs the application object.
 QString SettingsFilePath();
 
+// Where a program that only reads the settings finds them: the file
+// SettingsFilePathFor names, without creating `configFolder`.
+QString SettingsFilePathToReadFor(const QByteArray& executable, const QString& configFolder);
+// SettingsFilePathToReadFor the running executable and the user's settings
+// folder. The commands, installed beside the widget, thus find the widget's
+// own file. Needs the application object.
+QString SettingsFilePathToRead();
+
 // Whether the file at `iniPath` can be used: it is usable or missing. When
 // it is refused (TIniFile::Refusal), the message of the error box names the
 // file and the reason, and says that the defaults are used and the file

@@ -57,10 +57,12 @@ bool IsSystemProgramFolder(const QString& folder);
 // Whether the user may create files in `folder`.
 bool IsFolderWritable(const QString& folder);
 
-// The user's own folder for the program's settings: the application's
-// configuration folder on POSIX systems (~/.config/tidora), the roaming
-// application data's "Tidora" folder on Windows (%APPDATA%\Tidora). Needs
-// the application object.
+// The user's own folder for the widget's settings: "tidora" in the
+// configuration folder on POSIX systems (~/.config/tidora, or under
+// XDG_CONFIG_HOME), the roaming application data's "Tidora" folder on
+// Windows (%APPDATA%\Tidora). The same for every program of the project,
+// whatever name the running one gives itself, so that the commands find the
+// widget's folder. Needs the application object.
 QString UserSettingsFolder();
 
 // Finds the file at `path`: follows its links (on POSIX only those the user

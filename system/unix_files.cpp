@@ -220,7 +220,8 @@ bool IsFolderWritable(const QString& folder) {
 }
 
 QString UserSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tidora");
 }
 
 TFoundFile FindFile(const QString& path, std::size_t maxSize) {

@@ -70,7 +70,8 @@ bool IsFolderWritable(const QString& folder) {
 QString UserSettingsFolder() {
     const QString roaming = KnownFolder(FOLDERID_RoamingAppData);
     if (roaming.isEmpty()) {
-        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/tidora");
     }
     return roaming + QStringLiteral("/Tidora");
 }

@@ -1,11 +1,23 @@
-// Both commands in English and in Japanese, as the system's UI languages
-// choose: the text tables, --help, warnings and error lines speak the
-// language, while CSV, JSON and calendars are the same bytes in both.
+// Both commands in English and in Japanese, as the widget's settings file or
+// else the system's UI languages choose: the text tables, --help, warnings
+// and error lines speak the language, while CSV, JSON and calendars are the
+// same bytes in both.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string_view>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "run_tool.h"
 #include "text_cells.h"
@@ -271,6 +283,238 @@ TEST(CommandLanguage, DataFormsAreTheSameInEveryLanguage) {
         EXPECT_FALSE(japanese.Out.isEmpty()) << command;
         EXPECT_EQ(english.Status, japanese.Status) << command;
         EXPECT_EQ(english.Out, japanese.Out) << command;
+    }
+}
+
+// Three words of Latin letters in a row: an English sentence or the most of
+// one. Option names (--format csv), units and identifiers (height_ft) do not
+// count.
+const QRegularExpression kEnglishWords(QStringLiteral("[A-Za-z]{2,}(?:[ ,]+[A-Za-z]{2,}){2,}"));
+
+TEST(CommandLanguage, HelpAndErrorLinesAreJapaneseInJapaneseAndUnchangedInEnglish) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language from the user's Windows settings (Wine's "
+                    "en-US), not from the environment the test sets";
+#endif
+    struct TCase {
+        const char* Name;
+        const QString* Program;
+        QStringList Arguments;
+        int Status;
+        const char* Japanese; // in the Japanese text
+        const char* English;  // in the English text, and not in the Japanese
+    };
+    const TCase cases[] = {
+        {"table help", &kTable, {"--help"}, 0, "各日付の月齢", "Prints the moon's age"},
+        {"tides help", &kTides, {"--help"}, 0, "調和定数から予測して", "predicted from the"},
+        {"help options", &kTides, {"--help"}, 0, "ヘルプを表示する", "Displays help on"},
+        {"unknown option", &kTides, {"--tide"}, 2, "未知のオプション", "Unknown option"},
+        {"bad date",
+         &kTable,
+         {"--date", "2026-13-01"},
+         2,
+         "--date '2026-13-01' は正しくありません",
+         "invalid --date '2026-13-01' (expected a date"},
+        {"bad month",
+         &kTides,
+         {"--station", "jma/KG", "--month", "2026-00"},
+         2,
+         "までの年月 YYYY-MM を指定してください",
+         "(expected a month YYYY-MM"},
+        {"unknown station, near names",
+         &kTides,
+         {"--station", "Kagoshma"},
+         2,
+         "--station 'Kagoshma' は未知の地点です",
+         "did you mean:"},
+        {"unknown station, none near",
+         &kTides,
+         {"--station", "Atlantis Harbour"},
+         2,
+         "--list で探せます",
+         "no station has that id or name; try --list"},
+        {"list finds nothing",
+         &kTides,
+         {"--list", "zzqx"},
+         1,
+         "--list 'zzqx' に合う地点はありません",
+         "no station matches --list 'zzqx'"},
+        {"bad units",
+         &kTides,
+         {"--station", "jma/KG", "--units", "yard"},
+         2,
+         "(cm、m または ft を指定してください)",
+         "invalid --units 'yard' (expected cm, m or ft)"},
+        {"warning",
+         &kTides,
+         {"--station", "jma/KG", "--date", "1650-01-01", "--format", "csv"},
+         0,
+         "警告: 1700–2300 年以外",
+         "warning: predictions outside 1700–2300"},
+    };
+    for (const TCase& c : cases) {
+        const TRun japanese = RunIn(*c.Program, c.Arguments, TToolLanguage::Japanese);
+        const TRun english = RunIn(*c.Program, c.Arguments, TToolLanguage::English);
+        EXPECT_EQ(japanese.Status, c.Status) << c.Name;
+        EXPECT_EQ(english.Status, c.Status) << c.Name;
+        // The help on stdout; the error or warning line, the first of
+        // stderr, without the candidates' names after it.
+        const auto shown = [&c](const TRun& run) {
+            return c.Status == 0 && run.Err.isEmpty()
+                       ? QString::fromUtf8(run.Out)
+                       : QString::fromUtf8(run.Err.left(run.Err.indexOf('\n')));
+        };
+        const QString ja = shown(japanese);
+        const QString en = shown(english);
+        EXPECT_TRUE(ja.contains(QString::fromUtf8(c.Japanese))) << c.Name << ":\n"
+                                                                << ja.toStdString();
+        EXPECT_FALSE(ja.contains(QString::fromUtf8(c.English))) << c.Name << ":\n"
+                                                                << ja.toStdString();
+        const QRegularExpressionMatch words = kEnglishWords.match(ja);
+        EXPECT_FALSE(words.hasMatch())
+            << c.Name << ": " << words.captured().toStdString() << " in\n"
+            << ja.toStdString();
+        EXPECT_TRUE(en.contains(QString::fromUtf8(c.English))) << c.Name << ":\n"
+                                                               << en.toStdString();
+    }
+}
+
+// The language of a command's help: the help options' own line tells.
+enum class THelpLanguage { Japanese, English, Neither };
+
+THelpLanguage HelpLanguage(const QByteArray& help) {
+    const bool japanese = help.contains("コマンドラインオプションのヘルプを表示する。");
+    const bool english = help.contains("Displays help on commandline options.");
+    return japanese == english ? THelpLanguage::Neither
+                               : (japanese ? THelpLanguage::Japanese : THelpLanguage::English);
+}
+
+// A folder with copies of both commands in it, as they are installed beside
+// the widget, whose settings file "Tidora.ini" they then read there.
+class TInstalledCommands {
+public:
+    TInstalledCommands() {
+        for (const QString* program : {&kTable, &kTides}) {
+            const QString copy = Dir.filePath(QFileInfo(*program).fileName());
+            EXPECT_TRUE(QFile::copy(*program, copy)) << copy.toStdString();
+            Programs.push_back(copy);
+        }
+    }
+    QString SettingsPath() const { return Dir.filePath(QStringLiteral("Tidora.ini")); }
+    void WriteSettings(const QByteArray& bytes) const {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    // The names and bytes of the folder's files (a folder's, empty).
+    std::map<QString, QByteArray> Contents() const {
+        std::map<QString, QByteArray> contents;
+        for (const QFileInfo& entry :
+             QDir(Dir.path())
+                 .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile file(entry.filePath());
+            contents[entry.fileName()] =
+                entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return contents;
+    }
+
+    QTemporaryDir Dir;
+    std::vector<QString> Programs;
+};
+
+TEST(CommandLanguage, TheWidgetsChoiceInItsSettingsFileOverridesTheSystems) {
+    struct TCase {
+        const char* Name;
+        QByteArray Settings;
+        TToolLanguage System;
+        THelpLanguage Expected;
+    };
+    const TCase cases[] = {
+        {"en under Japanese", "[Language]\r\nLanguage=en\r\n", TToolLanguage::Japanese,
+         THelpLanguage::English},
+        {"ja under English", "[Language]\r\nLanguage=ja\r\n", TToolLanguage::English,
+         THelpLanguage::Japanese},
+        {"ja among the widget's other keys",
+         "[Options]\r\nTop=150\r\nLeft=300\r\n[Language]\r\nLanguage=ja\r\n[Tide]\r\n"
+         "Station=jma/KG\r\n",
+         TToolLanguage::English, THelpLanguage::Japanese},
+        {"auto under English", "[Language]\r\nLanguage=auto\r\n", TToolLanguage::English,
+         THelpLanguage::English},
+#ifndef _WIN32
+        // Wine's own language is English, whatever the environment says.
+        {"auto under Japanese", "[Language]\r\nLanguage=auto\r\n", TToolLanguage::Japanese,
+         THelpLanguage::Japanese},
+#endif
+    };
+    for (const TCase& c : cases) {
+        const TInstalledCommands installed;
+        installed.WriteSettings(c.Settings);
+        for (const QString& program : installed.Programs) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + QFileInfo(program).fileName().toStdString());
+            const TRun run = RunIn(program, {"--help"}, c.System);
+            EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+            EXPECT_EQ(HelpLanguage(run.Out), c.Expected) << run.Out.toStdString();
+        }
+    }
+}
+
+// A settings file the widget would not read either holds no choice: the
+// system's language is used, nothing is said about the file, and nothing in
+// the folder is written. Each file here names Japanese, which the English
+// system's help would not be in if the file were read.
+TEST(CommandLanguage, AnUnusableSettingsFileMeansTheSystemsLanguageSilently) {
+    const QByteArray japanese = "[Language]\r\nLanguage=ja\r\n";
+    QByteArray utf16 = "\xFF\xFE";
+    for (const char c : japanese) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct TCase {
+        const char* Name;
+        std::function<void(const TInstalledCommands&)> Make;
+    };
+    const TCase cases[] = {
+        {"missing", [](const TInstalledCommands&) {}},
+        {"another value",
+         [](const TInstalledCommands& at) {
+             at.WriteSettings("[Language]\r\nLanguage=nihongo\r\n");
+         }},
+        {"in another section",
+         [](const TInstalledCommands& at) { at.WriteSettings("[Tide]\r\nLanguage=ja\r\n"); }},
+        {"UTF-16", [&utf16](const TInstalledCommands& at) { at.WriteSettings(utf16); }},
+        {"over 1 MiB",
+         [&japanese](const TInstalledCommands& at) {
+             at.WriteSettings(japanese + QByteArray(1024 * 1024, '\n'));
+         }},
+        {"a folder",
+         [](const TInstalledCommands& at) { ASSERT_TRUE(QDir().mkdir(at.SettingsPath())); }},
+#ifndef _WIN32
+        {"a second name of another file",
+         [&japanese](const TInstalledCommands& at) {
+             const QString other = at.Dir.filePath(QStringLiteral("other.ini"));
+             QFile file(other);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(japanese);
+             file.close();
+             ASSERT_EQ(::link(QFile::encodeName(other).constData(),
+                              QFile::encodeName(at.SettingsPath()).constData()),
+                       0);
+         }},
+#endif
+    };
+    for (const TCase& c : cases) {
+        const TInstalledCommands installed;
+        c.Make(installed);
+        const std::map<QString, QByteArray> before = installed.Contents();
+        for (const QString& program : installed.Programs) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + QFileInfo(program).fileName().toStdString());
+            const TRun run = RunIn(program, {"--help"}, TToolLanguage::English);
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(HelpLanguage(run.Out), THelpLanguage::English) << run.Out.toStdString();
+            EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+        }
+        EXPECT_TRUE(installed.Contents() == before) << c.Name;
     }
 }
 

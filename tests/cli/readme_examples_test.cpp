@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tool.h"
+
 namespace {
 
 struct TExample {
@@ -54,13 +56,16 @@ std::vector<TExample> Examples(const QStringList& lines) {
 
 // The output of a command as the README writes it: `build/cli/` is the
 // build's folder of the programs, the user's zone and language are UTC and
-// English, so that only the example's own options count.
+// English, and no settings file chooses another language, so that only the
+// example's own options count.
 QString RunExample(const QString& command) {
     QString line = command;
     line.replace(QStringLiteral("build/cli/"),
                  QFileInfo(QStringLiteral(TIDORA_TIDES_PATH)).absolutePath() + u'/');
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), ChildHome());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ChildHome());
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LANG"));

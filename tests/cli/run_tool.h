@@ -1,7 +1,9 @@
-// A command run as a child process with a chosen TZ, language and locale.
+// A command run as a child process with a chosen TZ, language and locale,
+// and with a home and configuration folder of its own.
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <utility>
 #include <vector>
@@ -17,16 +19,33 @@ struct TRun {
 // gives another, so that nothing else of the machine's locale plays a part.
 enum class TToolLanguage { Japanese, English };
 
-inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone,
-                       TToolLanguage language, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
+// An empty folder for the child's HOME and XDG_CONFIG_HOME, made once for
+// the test program: no settings file of the machine's user reaches the
+// commands, which read the widget's language choice from it.
+inline const QString& ChildHome() {
+    static const QTemporaryDir home;
+    static const QString path = home.path();
+    return path;
+}
+
+// The environment of a command run with that TZ, language and locale.
+inline QProcessEnvironment ToolEnvironment(const QString& zone, TToolLanguage language,
+                                           const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), ChildHome());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ChildHome());
     environment.insert(QStringLiteral("TZ"), zone);
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANGUAGE"), language == TToolLanguage::Japanese
                                                        ? QStringLiteral("ja_JP")
                                                        : QStringLiteral("en_US"));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone,
+                       TToolLanguage language, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    process.setProcessEnvironment(ToolEnvironment(zone, language, locale));
     process.start(program, arguments);
     TRun run;
     if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit) {

@@ -152,6 +152,8 @@ TEST(TidesTool, WriteFailureIsReported) {
          {QStringList{"--station", kagoshima, "--date", "2026-01-01"}, QStringList{"--help"}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QProcess process;
+        process.setProcessEnvironment(
+            ToolEnvironment(QStringLiteral("UTC"), TToolLanguage::English));
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(TIDORA_TIDES_PATH), arguments);
         ASSERT_TRUE(process.waitForFinished(-1));
@@ -730,10 +732,11 @@ TEST(TidesTool, AnalysedRecordPredictsItsHarbour) {
     EXPECT_TRUE(missing.Err.contains("cannot read"));
 }
 
-// A run that is given up after `seconds`, Status -1 then; `input` is its
-// standard input.
+// A run in English that is given up after `seconds`, Status -1 then;
+// `input` is its standard input.
 TRun RunTidesFor(const QStringList& arguments, int seconds, const QByteArray& input = {}) {
     QProcess process;
+    process.setProcessEnvironment(ToolEnvironment(QStringLiteral("UTC"), TToolLanguage::English));
     process.start(QStringLiteral(TIDORA_TIDES_PATH), arguments);
     process.write(input);
     process.closeWriteChannel();

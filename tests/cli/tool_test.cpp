@@ -129,6 +129,8 @@ TEST(Tool, WriteFailureIsReported) {
     for (const char* option : {"--year=2000", "--help"}) {
         SCOPED_TRACE(option);
         QProcess process;
+        process.setProcessEnvironment(
+            ToolEnvironment(QStringLiteral("UTC"), TToolLanguage::English));
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(TIDORA_TABLE_PATH), {QString::fromLatin1(option)});
         ASSERT_TRUE(process.waitForFinished(-1));

@@ -775,7 +775,13 @@ TEST_P(SettingsPlace, BesideTheExecutableOrInTheConfigurationFolder) {
     const QString expected =
         c.Beside ? QFile::decodeName(folder) + "/Tidora.ini" : config + "/Tidora.ini";
 
+    // A reader finds the same file without creating the folder; the widget
+    // creates it when the file is to be there.
     const int code = RunInChild(true, [&] {
+        const QString toRead = SettingsFilePathToReadFor(folder + "/tidora", config);
+        if (toRead != expected || QFileInfo::exists(config)) {
+            return 1;
+        }
         const QString found = SettingsFilePathFor(folder + "/tidora", config);
         return found == expected && QFileInfo(config).isDir() == !c.Beside ? 0 : 1;
     });
@@ -799,8 +805,16 @@ INSTANTIATE_TEST_SUITE_P(
 // must not leave a Tidora.ini beside the executable.
 TEST_F(SettingsFile, NeverInTheSystemsProgramFolders) {
     const QString config = PathOf("config/tidora");
-    for (const QByteArray executable :
-         {"/usr/bin/tidora", "/usr/local/bin/tidora", "/bin/tidora", "/opt/tidora/tidora"}) {
+    // The commands installed beside the widget find its file there too.
+    const QByteArray executables[] = {"/usr/bin/tidora", "/usr/local/bin/tidora", "/bin/tidora",
+                                      "/opt/tidora/tidora", "/usr/bin/tidora-tides"};
+    for (const QByteArray& executable : executables) {
+        EXPECT_EQ(SettingsFilePathToReadFor(executable, config).toStdString(),
+                  (config + "/Tidora.ini").toStdString())
+            << executable.constData();
+    }
+    EXPECT_FALSE(QFileInfo::exists(config)) << "made for a reader";
+    for (const QByteArray& executable : executables) {
         EXPECT_EQ(SettingsFilePathFor(executable, config).toStdString(),
                   (config + "/Tidora.ini").toStdString())
             << executable.constData();
