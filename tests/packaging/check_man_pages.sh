@@ -21,8 +21,10 @@ for program in "$@"; do
         echo "FAIL $name.1: no NAME line of its own"
         status=1
     fi
-    # The pages are made from the English help.
-    for option in $(env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$program" --help |
+    # The pages are made from the English help, which no settings file of
+    # the user's turns into Japanese.
+    for option in $(env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+        XDG_CONFIG_HOME="$pages/no-settings" "$program" --help |
         sed -n 's/^ *\(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p'); do
         if ! printf '%s\n' "$text" | grep -q -- "^ *\(-[a-z], \)\{0,1\}$option\b"; then
             echo "FAIL $name.1: $option is not in the page"

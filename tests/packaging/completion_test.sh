@@ -5,6 +5,9 @@
 # Usage: completion_test.sh <folder of the commands> <completion file>
 set -u
 PATH=$1:$PATH
+# No settings file of the user's chooses the commands' language; they only
+# read the folder, which need not exist.
+export XDG_CONFIG_HOME=/nonexistent/tidora-completion-test
 source /usr/share/bash-completion/bash_completion
 source "$2"
 
