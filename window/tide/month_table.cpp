@@ -2,6 +2,7 @@
 #include "harbour_texts.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -222,6 +223,30 @@ void TMonthTable::Fill() {
     }
     FitColumns();
     setUpdatesEnabled(true);
+}
+
+void TMonthTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+    }
+    QTableWidget::changeEvent(event);
+}
+
+void TMonthTable::ShowTexts() {
+    setHorizontalHeaderLabels(MonthHeader());
+    Sheet = MonthRows(Days, Country);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            const TMonthCell& cell =
+                Sheet[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            QTableWidgetItem* shown = item(r, c);
+            shown->setText(cell.Text);
+            if (cell.Foreground.isValid()) {
+                shown->setToolTip(cell.Tip);
+            }
+        }
+    }
+    FitColumns();
 }
 
 void TMonthTable::resizeEvent(QResizeEvent* event) {
