@@ -309,6 +309,21 @@ event has the same UID in every export, so importing again updates it.</translat
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>潮位グラフ(&amp;G)</source>
+        <translation>Tide graph (&amp;G)</translation>
+    </message>
+    <message>
+        <source>お気に入りの港(&amp;H)</source>
+        <translation>Favourite harbours (&amp;H)</translation>
+    </message>
+    <message>
+        <source>右クリックして「%1」を選ぶと、港の潮位グラフが開きます。</source>
+        <translation>Right-click and choose &quot;%1&quot; to open a harbour&apos;s tide graph.</translation>
+    </message>
+</context>
+<context>
     <name>HarbourTexts</name>
     <message>
         <source>満潮</source>
@@ -462,14 +477,6 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>自動</source>
         <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>言語は次の起動から変わります。</source>
-        <translation>The language changes at the next start.</translation>
     </message>
 </context>
 <context>
