@@ -106,6 +106,7 @@ void TTideWindow::BuildSearch() {
 // The chooser: a note above the list of harbours found.
 QWidget* TTideWindow::BuildChooser() {
     Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("TideNote"));
     Note->setWordWrap(true);
     // Like the heading, the note never holds the window wider: it can quote
     // what the user typed.
