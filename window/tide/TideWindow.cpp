@@ -63,8 +63,9 @@ QString ChooseNote() {
     return QCoreApplication::translate("TideWindow", "港を選んでください:");
 }
 
-QString DayCountItem(int count) {
-    return QCoreApplication::translate("TideWindow", "%n日分", nullptr, count);
+// The day-count button's text.
+QString DaysText(int days) {
+    return QCoreApplication::translate("TideWindow", "%n日", nullptr, days);
 }
 
 } // namespace
@@ -310,7 +311,7 @@ void TTideWindow::SetDate(QDate date) {
 
 void TTideWindow::SetDayCount(int count) {
     Days = count == 3 || count == 7 ? count : 1;
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, Days));
+    DaysButton->setText(DaysText(Days));
     for (QAction* action : DayCountActions) {
         action->setChecked(action->data().toInt() == Days);
     }
@@ -570,9 +571,10 @@ void TTideWindow::ShowFixedTexts() {
     MonthAction->setToolTip(
         QCoreApplication::translate("TideWindow", "月の表とその日のグラフを切り替えます (Ctrl+M)"));
     for (QAction* action : DayCountActions) {
-        action->setText(DayCountItem(action->data().toInt()));
+        action->setText(
+            QCoreApplication::translate("TideWindow", "%n日分", nullptr, action->data().toInt()));
     }
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, Days));
+    DaysButton->setText(DaysText(Days));
     DaysButton->setToolTip(QCoreApplication::translate("TideWindow", "グラフに並べる日数"));
     for (qsizetype i = 0; i < UnitActions.size(); ++i) {
         const THeightUnit unit = MenuUnits[i];
