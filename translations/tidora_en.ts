@@ -28,14 +28,6 @@
         <translation>%1 (alert at %2)</translation>
     </message>
     <message>
-        <source>%1 %2 %3cm</source>
-        <translation>%1 %2 %3cm</translation>
-    </message>
-    <message>
-        <source>%1 %2〜%3 潮位 %4cm</source>
-        <translation>%1 %2–%3 height %4cm</translation>
-    </message>
-    <message>
         <source>%1の%2分前 (%3)</source>
         <translation>%2 min before %1 (%3)</translation>
     </message>
@@ -46,6 +38,14 @@
     <message>
         <source>お気に入りの各港</source>
         <translation>each favourite harbour</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3 潮位 %4</source>
+        <translation>%1 %2–%3 height %4</translation>
     </message>
 </context>
 <context>
@@ -331,34 +331,6 @@ event has the same UID in every export, so importing again updates it.</translat
         <translation>CC BY 4.0 compatible</translation>
     </message>
     <message>
-        <source>月</source>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>Sat</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
         <source>%1年%2月%3日(%4)%5  %6  %7</source>
         <translation>%4 %1-%2-%3%5  %6  %7</translation>
     </message>
@@ -597,6 +569,52 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     </message>
 </context>
 <context>
+    <name>SaveFailureBox</name>
+    <message>
+        <source>再試行</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ほかのユーザーのシンボリックリンクです</source>
+        <translation>it is another user&apos;s symbolic link</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています</source>
+        <translation>it is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>UTF-16 で書かれています</source>
+        <translation>it is written in UTF-16</translation>
+    </message>
+    <message>
+        <source>ほかの名前 (ハードリンク) があります</source>
+        <translation>it has other names (hard links)</translation>
+    </message>
+    <message>
+        <source>読み取れません</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません</source>
+        <translation>%1 cannot be used (%2). Starting with the default settings; this file will not be written to</translation>
+    </message>
+</context>
+<context>
     <name>TAlertsDialog</name>
     <message>
         <source>通知</source>
@@ -663,6 +681,13 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>転流</source>
         <translation>Slack</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>右クリックして「%1」を選ぶと、港の潮位グラフが開きます。</source>
+        <translation>Right-click and choose “%1” to open a harbour&apos;s tide graph.</translation>
     </message>
 </context>
 <context>

@@ -519,7 +519,8 @@ TTideSettings TForm1::TideSettings() const {
 QString TForm1::TidePanelHint() const {
     // Until a harbour is chosen the hint tells where the tide graph is.
     if (Tide.Station.isEmpty()) {
-        return QStringLiteral("右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
+        return QCoreApplication::translate(
+                   "TForm1", "右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
             .arg(TideGraphItem().remove(QLatin1Char('&')));
     }
     return HarbourWatersHint(Tide.Station);
