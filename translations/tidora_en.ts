@@ -197,6 +197,27 @@ event has the same UID in every export, so importing again updates it.</translat
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>潮に合わせて予定を立てる人のための小さなデスクトップウィジェットです。月のカレンダーで
+選んだ日の月齢、旧暦の日、その日の潮名 (大潮, 中潮, 小潮, 長潮, 若潮) と月の形を示します。
+メニュー (右クリック) からは、選んだ港のその日の潮位曲線、満潮と干潮、日の出と日の入を
+示す潮位ウィンドウを開き、ウィジェットをほかのウィンドウの手前か背後に置き、バージョンを
+示し、終了します。黒い面をドラッグすると動き、ダブルクリックで終了します。
+
+--help と --version のほかの引数は無視します。</source>
+        <translation>A small desktop widget for people who plan by the tides. For the date picked in
+its month calendar it shows the moon&apos;s age, the day of the lunar calendar, the
+Japanese name of the day&apos;s tide (大潮, 中潮, 小潮, 長潮, 若潮) and the moon&apos;s phase.
+Its menu (right click) opens a tide window with the day&apos;s tide curve, high and
+low waters and daylight at a chosen harbour, keeps the widget in front of or
+behind other windows, shows the version and quits. Drag the black surface to
+move it; a double click on it quits.
+
+Every argument other than --help and --version is ignored.</translation>
+    </message>
+</context>
+<context>
     <name>CommandOptions</name>
     <message>
         <source>a date YYYY-MM-DD from 0001-01-01 to 9999-12-31</source>
