@@ -66,11 +66,11 @@ QList<QRect> ScreenAreas() {
 // It and the favourites' item are the program's, not the widget's fixed
 // texts: they speak the language in use.
 QString TideGraphItem() {
-    return QCoreApplication::translate("Form1", "潮位グラフ(&G)");
+    return QCoreApplication::translate("TForm1", "潮位グラフ(&G)");
 }
 
 QString FavouritesItem() {
-    return QCoreApplication::translate("Form1", "お気に入りの港(&H)");
+    return QCoreApplication::translate("TForm1", "お気に入りの港(&H)");
 }
 
 } // namespace
@@ -527,7 +527,7 @@ QString TForm1::TidePanelHint() const {
     // Until a harbour is chosen the hint tells where the tide graph is.
     if (Tide.Station.isEmpty()) {
         return QCoreApplication::translate(
-                   "Form1", "右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
+                   "TForm1", "右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
             .arg(TideGraphItem().remove(QLatin1Char('&')));
     }
     return HarbourWatersHint(Tide.Station);

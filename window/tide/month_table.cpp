@@ -103,8 +103,8 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
         const QString holiday = HarbourHoliday(country, day.Date);
         const QString texts[TMonthTable::ColumnCount] = {
             QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
-            QCoreApplication::translate("HarbourTexts", WeekdayText(day.Date)),
-            TideNameText(Utf8(day.Tide)),
+            ShownWeekday(day.Date),
+            ShownTideName(day.Tide),
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),
             TMonthTable::WatersText(DayWaters(day.Lows, false)),
