@@ -36,7 +36,7 @@ struct TAlertEvent {
     TAlertKind Kind = TAlertKind::HighWater;
     std::int64_t Time = 0; // seconds since 1970 UTC: the water, or the まずめ's start
     std::int64_t End = 0;  // the まずめ's end; Time for a water
-    int HeightCm = 0;      // the water's height, or the tide's at the まずめ's start
+    double Metres = 0;     // the water's height, or the tide's at the まずめ's start
     QString Station;       // station id
     QString Harbour;       // its name as the tide window lists it
     QTimeZone Zone;        // the harbour's clock, which the times are shown on

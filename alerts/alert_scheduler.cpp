@@ -19,8 +19,8 @@ TAlertScheduler::TAlertScheduler(const QString& iniPath, TAlertSettings settings
                                  EventSource source, std::unique_ptr<TAlertNotifier> notifier,
                                  QObject* parent)
     : QObject(parent), IniPath(iniPath), Source(std::move(source)), Notifier(std::move(notifier)),
-      Clock([] { return QDateTime::currentSecsSinceEpoch(); }), Settings(std::move(settings)),
-      Timer(new QTimer(this)) {
+      Clock([] { return QDateTime::currentSecsSinceEpoch(); }),
+      Unit([] { return THeightUnit::Cm; }), Settings(std::move(settings)), Timer(new QTimer(this)) {
     Timer->setSingleShot(true);
     Timer->setTimerType(Qt::VeryCoarseTimer);
     connect(Timer, &QTimer::timeout, this, &TAlertScheduler::Run);
@@ -35,6 +35,10 @@ TAlertScheduler::~TAlertScheduler() = default;
 
 void TAlertScheduler::SetClock(std::function<std::int64_t()> clock) {
     Clock = std::move(clock);
+}
+
+void TAlertScheduler::SetHeightUnit(std::function<THeightUnit()> unit) {
+    Unit = std::move(unit);
 }
 
 void TAlertScheduler::Add(TAlertKind kind, int leadMinutes, TAlertScope scope) {
@@ -75,7 +79,7 @@ void TAlertScheduler::Run() {
         Settings.Fired = PrunedFired(Settings.Fired + run.NewlyFired, now);
         Write();
         for (const TAlertFiring& firing : run.Firings) {
-            Notifier->Notify(AlertTitle(firing), AlertBody(firing));
+            Notifier->Notify(AlertTitle(firing), AlertBody(firing, Unit()));
         }
     }
     Arm(std::min(run.NextWake.value_or(now + MaxWait), now + MaxWait));

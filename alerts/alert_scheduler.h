@@ -15,6 +15,7 @@
 
 #include "alert_rule.h"
 #include "alert_settings.h"
+#include "height_units.h"
 
 class QTimer;
 
@@ -51,6 +52,9 @@ public:
     // The present moment in seconds since 1970 UTC: the system clock unless
     // replaced (for tests).
     void SetClock(std::function<std::int64_t()> clock);
+    // The unit the reminders give heights in, asked at each reminder: cm
+    // unless set.
+    void SetHeightUnit(std::function<THeightUnit()> unit);
 
     const std::vector<TAlert>& Alerts() const { return Settings.Alerts; }
     // Sets an alert from now on (unless the same is set) and writes the
@@ -86,6 +90,7 @@ private:
     EventSource Source;
     std::unique_ptr<TAlertNotifier> Notifier;
     std::function<std::int64_t()> Clock;
+    std::function<THeightUnit()> Unit;
     TAlertSettings Settings;
     QTimer* Timer = nullptr;
     std::optional<std::int64_t> Wake;

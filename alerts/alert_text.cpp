@@ -29,17 +29,16 @@ QString AlertTitle(const TAlertFiring& firing) {
         .arg(title, ShownClock(firing.Due, firing.Event.Zone));
 }
 
-QString AlertBody(const TAlertFiring& firing) {
+QString AlertBody(const TAlertFiring& firing, THeightUnit unit) {
     const TAlertEvent& event = firing.Event;
     const QString kind = AlertKindName(event.Kind);
-    const QString line =
-        event.Kind == TAlertKind::HighWater || event.Kind == TAlertKind::LowWater
-            ? QCoreApplication::translate("Alerts", "%1 %2 %3cm")
-                  .arg(kind, ShownClock(event.Time, event.Zone))
-                  .arg(event.HeightCm)
-            : QCoreApplication::translate("Alerts", "%1 %2〜%3 潮位 %4cm")
-                  .arg(kind, ShownClock(event.Time, event.Zone), ShownClock(event.End, event.Zone))
-                  .arg(event.HeightCm);
+    const QString height = HeightText(event.Metres, unit);
+    const QString line = event.Kind == TAlertKind::HighWater || event.Kind == TAlertKind::LowWater
+                             ? QCoreApplication::translate("Alerts", "%1 %2 %3")
+                                   .arg(kind, ShownClock(event.Time, event.Zone), height)
+                             : QCoreApplication::translate("Alerts", "%1 %2〜%3 潮位 %4")
+                                   .arg(kind, ShownClock(event.Time, event.Zone),
+                                        ShownClock(event.End, event.Zone), height);
     return line + QLatin1Char('\n') + event.Harbour;
 }
 

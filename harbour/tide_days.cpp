@@ -266,6 +266,17 @@ std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit) {
     return fields;
 }
 
+QStringList ShownDayFields(const TTideDayRow& day, THeightUnit unit) {
+    QStringList fields;
+    for (const std::string& field : DayFields(day, unit)) {
+        fields << QString::fromStdString(field);
+    }
+    // DayFields' second and fourth: the weekday and the tide name.
+    fields[1] = ShownWeekday(day.Date);
+    fields[3] = ShownTideName(day.Tide);
+    return fields;
+}
+
 long Centimetres(double metres) {
     return std::lround(metres * 100);
 }

@@ -116,6 +116,10 @@ std::vector<const TTideRow*> DayWaters(std::vector<const TTideRow*> waters, bool
 // fewer, the range, the sun's and the moon's times and the start and end of
 // 朝まずめ and 夕まずめ; heights in the unit, rounded as it is shown.
 std::vector<std::string> DayFields(const TTideDayRow& day, THeightUnit unit);
+// The same fields as text for a reader shows them: the weekday and the tide
+// name in the language of the installed translators (ShownWeekday,
+// ShownTideName), the other fields as DayFields gives them.
+QStringList ShownDayFields(const TTideDayRow& day, THeightUnit unit);
 // The day's range in the unit: Range for cm, else the highest high water
 // less the lowest low water, as shown; empty when Range is.
 std::string DayRange(const TTideDayRow& day, THeightUnit unit);

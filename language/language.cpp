@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,27 @@ bool IsJapanese(const QString& uiLanguage) {
            uiLanguage.startsWith(u"ja-", Qt::CaseInsensitive) ||
            uiLanguage.startsWith(u"ja_", Qt::CaseInsensitive);
 }
+
+// Watches an object for a change of language; a child of the object it
+// watches, so that it goes with it.
+class TLanguageFollower : public QObject {
+public:
+    TLanguageFollower(QObject& watched, std::function<void()> retranslate)
+        : QObject(&watched), Retranslate(std::move(retranslate)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            Retranslate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Retranslate;
+};
 
 bool LoadQtCatalogue(QTranslator& translator, TLanguage language) {
     const QString name = QStringLiteral("qtbase_") + LanguageCode(language);
@@ -101,4 +125,8 @@ TLanguage UseChosenLanguage(TLanguageChoice choice) {
 
 TLanguage CurrentLanguage() {
     return current;
+}
+
+void FollowLanguage(QObject& watched, std::function<void()> retranslate) {
+    new TLanguageFollower(watched, std::move(retranslate));
 }

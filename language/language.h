@@ -6,8 +6,10 @@
 // are. QtCore only, so that the commands use it as the window does.
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,3 +49,8 @@ TLanguage UseChosenLanguage(TLanguageChoice choice);
 
 // The language UseLanguage last installed; Japanese before any call.
 TLanguage CurrentLanguage();
+
+// Calls `retranslate` each time `watched` receives a LanguageChange event,
+// for as long as `watched` lives: for texts that no changeEvent of their
+// own sets again, such as those of actions and menus added to a window.
+void FollowLanguage(QObject& watched, std::function<void()> retranslate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,19 +16,19 @@ const QString FileName = QStringLiteral("Tidora.ini");
 QString RefusalReason(TProfileRefusal refusal) {
     switch (refusal) {
     case TProfileRefusal::ForeignLink:
-        return QStringLiteral("ほかのユーザーのシンボリックリンクです");
+        return QCoreApplication::translate("Settings", "ほかのユーザーのシンボリックリンクです");
     case TProfileRefusal::NotRegular:
-        return QStringLiteral("通常のファイルではありません");
+        return QCoreApplication::translate("Settings", "通常のファイルではありません");
     case TProfileRefusal::TooLarge:
-        return QStringLiteral("1 MiB を超えています");
+        return QCoreApplication::translate("Settings", "1 MiB を超えています");
     case TProfileRefusal::Utf16:
-        return QStringLiteral("UTF-16 で書かれています");
+        return QCoreApplication::translate("Settings", "UTF-16 で書かれています");
     case TProfileRefusal::HardLinks:
-        return QStringLiteral("ほかの名前 (ハードリンク) があります");
+        return QCoreApplication::translate("Settings", "ほかの名前 (ハードリンク) があります");
     case TProfileRefusal::Unreadable:
         break;
     }
-    return QStringLiteral("読み取れません");
+    return QCoreApplication::translate("Settings", "読み取れません");
 }
 
 // The file beside the executable, when the settings are kept there. They
@@ -75,9 +76,10 @@ TOutcome<> SettingsUsable(const QString& iniPath, const TProfileFile& file) {
     if (!file.Refusal) {
         return {};
     }
-    return TOutcome<>::Fail(iniPath + QStringLiteral(" を使えません (") +
-                            RefusalReason(*file.Refusal) +
-                            QStringLiteral(")。既定の設定で始め、このファイルには書き込みません"));
+    return TOutcome<>::Fail(
+        QCoreApplication::translate(
+            "Settings", "%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません")
+            .arg(iniPath, RefusalReason(*file.Refusal)));
 }
 
 TSettings ReadSettings(const QString& iniPath) {

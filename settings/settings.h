@@ -51,7 +51,7 @@ QString SettingsFilePathToRead();
 // Whether the file at `iniPath` can be used: it is usable or missing. When
 // it is refused (TIniFile::Refusal), the message of the error box names the
 // file and the reason, and says that the defaults are used and the file
-// will not be written.
+// will not be written, in the language of the installed translators.
 TOutcome<> SettingsUsable(const QString& iniPath);
 // The same for the file at `iniPath` as already read.
 TOutcome<> SettingsUsable(const QString& iniPath, const TProfileFile& file);

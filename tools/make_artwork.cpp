@@ -226,6 +226,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Fontconfig names and ranks the faces by the locale's language (IPAゴシック
+    // under Japanese): the artwork is made under one locale on every machine.
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"}) {
+        qunsetenv(name);
+    }
+    qputenv("LANG", "C.UTF-8");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <resources-dir>\n", argv[0]);

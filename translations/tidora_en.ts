@@ -28,14 +28,6 @@
         <translation>%1 (alert at %2)</translation>
     </message>
     <message>
-        <source>%1 %2 %3cm</source>
-        <translation>%1 %2 %3cm</translation>
-    </message>
-    <message>
-        <source>%1 %2〜%3 潮位 %4cm</source>
-        <translation>%1 %2–%3 height %4cm</translation>
-    </message>
-    <message>
         <source>%1の%2分前 (%3)</source>
         <translation>%2 min before %1 (%3)</translation>
     </message>
@@ -46,6 +38,14 @@
     <message>
         <source>お気に入りの各港</source>
         <translation>each favourite harbour</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3 潮位 %4</source>
+        <translation>%1 %2–%3 height %4</translation>
     </message>
 </context>
 <context>
@@ -197,6 +197,27 @@ event has the same UID in every export, so importing again updates it.</translat
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>潮に合わせて予定を立てる人のための小さなデスクトップウィジェットです。月のカレンダーで
+選んだ日の月齢、旧暦の日、その日の潮名 (大潮, 中潮, 小潮, 長潮, 若潮) と月の形を示します。
+メニュー (右クリック) からは、選んだ港のその日の潮位曲線、満潮と干潮、日の出と日の入を
+示す潮位ウィンドウを開き、ウィジェットをほかのウィンドウの手前か背後に置き、バージョンを
+示し、終了します。黒い面をドラッグすると動き、ダブルクリックで終了します。
+
+--help と --version のほかの引数は無視します。</source>
+        <translation>A small desktop widget for people who plan by the tides. For the date picked in
+its month calendar it shows the moon&apos;s age, the day of the lunar calendar, the
+Japanese name of the day&apos;s tide (大潮, 中潮, 小潮, 長潮, 若潮) and the moon&apos;s phase.
+Its menu (right click) opens a tide window with the day&apos;s tide curve, high and
+low waters and daylight at a chosen harbour, keeps the widget in front of or
+behind other windows, shows the version and quits. Drag the black surface to
+move it; a double click on it quits.
+
+Every argument other than --help and --version is ignored.</translation>
+    </message>
+</context>
+<context>
     <name>CommandOptions</name>
     <message>
         <source>a date YYYY-MM-DD from 0001-01-01 to 9999-12-31</source>
@@ -339,34 +360,6 @@ event has the same UID in every export, so importing again updates it.</translat
         <translation>CC BY 4.0 compatible</translation>
     </message>
     <message>
-        <source>月</source>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>Sat</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
         <source>%1年%2月%3日(%4)%5  %6  %7</source>
         <translation>%4 %1-%2-%3%5  %6  %7</translation>
     </message>
@@ -470,14 +463,6 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>自動</source>
         <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>言語は次の起動から変わります。</source>
-        <translation>The language changes at the next start.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +590,52 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     </message>
 </context>
 <context>
+    <name>SaveFailureBox</name>
+    <message>
+        <source>再試行</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ほかのユーザーのシンボリックリンクです</source>
+        <translation>it is another user&apos;s symbolic link</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています</source>
+        <translation>it is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>UTF-16 で書かれています</source>
+        <translation>it is written in UTF-16</translation>
+    </message>
+    <message>
+        <source>ほかの名前 (ハードリンク) があります</source>
+        <translation>it has other names (hard links)</translation>
+    </message>
+    <message>
+        <source>読み取れません</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません</source>
+        <translation>%1 cannot be used (%2). Starting with the default settings; this file will not be written to</translation>
+    </message>
+</context>
+<context>
     <name>TAlertsDialog</name>
     <message>
         <source>通知</source>
@@ -671,6 +702,21 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>転流</source>
         <translation>Slack</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>右クリックして「%1」を選ぶと、港の潮位グラフが開きます。</source>
+        <translation>Right-click and choose “%1” to open a harbour&apos;s tide graph.</translation>
+    </message>
+    <message>
+        <source>潮位グラフ(&amp;G)</source>
+        <translation>Tide graph (&amp;G)</translation>
+    </message>
+    <message>
+        <source>お気に入りの港(&amp;H)</source>
+        <translation>Favourite harbours (&amp;H)</translation>
     </message>
 </context>
 <context>

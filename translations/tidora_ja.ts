@@ -28,14 +28,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 %3cm</source>
-        <translation>%1 %2 %3cm</translation>
-    </message>
-    <message>
-        <source>%1 %2〜%3 潮位 %4cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1の%2分前 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +37,14 @@
     </message>
     <message>
         <source>お気に入りの各港</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2〜%3 潮位 %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -222,6 +222,19 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>潮に合わせて予定を立てる人のための小さなデスクトップウィジェットです。月のカレンダーで
+選んだ日の月齢、旧暦の日、その日の潮名 (大潮, 中潮, 小潮, 長潮, 若潮) と月の形を示します。
+メニュー (右クリック) からは、選んだ港のその日の潮位曲線、満潮と干潮、日の出と日の入を
+示す潮位ウィンドウを開き、ウィジェットをほかのウィンドウの手前か背後に置き、バージョンを
+示し、終了します。黒い面をドラッグすると動き、ダブルクリックで終了します。
+
+--help と --version のほかの引数は無視します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandOptions</name>
     <message>
         <source>a date YYYY-MM-DD from 0001-01-01 to 9999-12-31</source>
@@ -368,34 +381,6 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>月</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1年%2月%3日(%4)%5  %6  %7</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,14 +476,6 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>言語は次の起動から変わります。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -627,6 +604,52 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
     </message>
 </context>
 <context>
+    <name>SaveFailureBox</name>
+    <message>
+        <source>再試行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ほかのユーザーのシンボリックリンクです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-16 で書かれています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ほかの名前 (ハードリンク) があります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み取れません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAlertsDialog</name>
     <message>
         <source>通知</source>
@@ -692,6 +715,21 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
     </message>
     <message>
         <source>(潮流)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>潮位グラフ(&amp;G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>お気に入りの港(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右クリックして「%1」を選ぶと、港の潮位グラフが開きます。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,22 +6,25 @@
 
 #include <cstdio>
 
+#include "language.h"
 #include "tidora_version.h"
 
 namespace {
 
-// The description --help gives, and with it the man page tidora(1), which is
-// made from the help text.
-const QString kDescription = QStringLiteral(
-    "A small desktop widget for people who plan by the tides. For the date picked in\n"
-    "its month calendar it shows the moon's age, the day of the lunar calendar, the\n"
-    "Japanese name of the day's tide (大潮, 中潮, 小潮, 長潮, 若潮) and the moon's phase.\n"
-    "Its menu (right click) opens a tide window with the day's tide curve, high and\n"
-    "low waters and daylight at a chosen harbour, keeps the widget in front of or\n"
-    "behind other windows, shows the version and quits. Drag the black surface to\n"
-    "move it; a double click on it quits.\n"
-    "\n"
-    "Every argument other than --help and --version is ignored.");
+// The description --help gives, in the language of the installed
+// translators; the man page tidora(1) is made from the English help text.
+QString Description() {
+    return QCoreApplication::translate(
+        "CommandLine",
+        "潮に合わせて予定を立てる人のための小さなデスクトップウィジェットです。月のカレンダーで\n"
+        "選んだ日の月齢、旧暦の日、その日の潮名 (大潮, 中潮, 小潮, 長潮, 若潮) "
+        "と月の形を示します。\n"
+        "メニュー (右クリック) からは、選んだ港のその日の潮位曲線、満潮と干潮、日の出と日の入を\n"
+        "示す潮位ウィンドウを開き、ウィジェットをほかのウィンドウの手前か背後に置き、バージョンを\n"
+        "示し、終了します。黒い面をドラッグすると動き、ダブルクリックで終了します。\n"
+        "\n"
+        "--help と --version のほかの引数は無視します。");
+}
 
 } // namespace
 
@@ -31,7 +34,6 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Unknown options make parse() fail but are ignored, as the widget has
@@ -41,8 +43,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     if (!helpAsked && !parser.isSet(version)) {
         return std::nullopt;
     }
-    // The help text names the program as the application object has it.
+    // The help text names the program as the application object has it, and
+    // speaks the system's language, as the commands' help does.
     const QCoreApplication application(argc, argv);
+    UseChosenLanguage(TLanguageChoice::Auto);
+    parser.setApplicationDescription(Description());
     const QString text = helpAsked
                              ? parser.helpText()
                              : QStringLiteral("tidora %1\n").arg(QLatin1StringView(FullVersion));

@@ -1,5 +1,6 @@
 #include "SaveFailureBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,9 +11,12 @@ TSaveFailureChoice AskAfterFailedSave(const std::exception& error, QWidget* pare
                     WithFullStop(QString::fromUtf8(error.what())),
                     QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("SaveFailureBox"));
-    box.button(QMessageBox::Retry)->setText(QStringLiteral("再試行"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存せずに終了"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.button(QMessageBox::Retry)
+        ->setText(QCoreApplication::translate("SaveFailureBox", "再試行"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("SaveFailureBox", "保存せずに終了"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("SaveFailureBox", "キャンセル"));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
@@ -62,8 +63,14 @@ QList<QRect> ScreenAreas() {
 }
 
 // The menu item that opens the tide window, which the hover hint names too.
+// It and the favourites' item are the program's, not the widget's fixed
+// texts: they speak the language in use.
 QString TideGraphItem() {
-    return QStringLiteral("潮位グラフ(&G)");
+    return QCoreApplication::translate("TForm1", "潮位グラフ(&G)");
+}
+
+QString FavouritesItem() {
+    return QCoreApplication::translate("TForm1", "お気に入りの港(&H)");
 }
 
 } // namespace
@@ -147,7 +154,7 @@ void TForm1::BuildPopupMenu() {
     PMqit = PopupMenu1->addAction(QStringLiteral("終了(&Quit)"));
     PMbar = PopupMenu1->addSeparator();
     PMabt = PopupMenu1->addAction(QStringLiteral("情報(&About)"));
-    auto* favourites = new QMenu(QStringLiteral("お気に入りの港(&H)"), PopupMenu1);
+    auto* favourites = new QMenu(FavouritesItem(), PopupMenu1);
     PMfav = favourites->menuAction();
     connect(favourites, &QMenu::aboutToShow, this, &TForm1::ListFavourites);
 
@@ -519,7 +526,8 @@ TTideSettings TForm1::TideSettings() const {
 QString TForm1::TidePanelHint() const {
     // Until a harbour is chosen the hint tells where the tide graph is.
     if (Tide.Station.isEmpty()) {
-        return QStringLiteral("右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
+        return QCoreApplication::translate(
+                   "TForm1", "右クリックして「%1」を選ぶと、港の潮位グラフが開きます。")
             .arg(TideGraphItem().remove(QLatin1Char('&')));
     }
     return HarbourWatersHint(Tide.Station);
@@ -633,7 +641,10 @@ void TForm1::UpdateWindowLayer() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
+    if (event->type() == QEvent::LanguageChange && PopupMenu1 != nullptr) {
+        PMgrf->setText(TideGraphItem());
+        PMfav->setText(FavouritesItem());
+    } else if (event->type() == QEvent::LocaleChange) {
         DecimalSeparator = SystemDecimalSeparator();
         update(TidePanelArea);
         DescribeTidePanel();

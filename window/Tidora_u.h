@@ -74,7 +74,8 @@ public:
     void PMfrtClick(QObject* Sender);
     void PMbckClick(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
-    // "潮位グラフ(&G)": shows the tide window, or raises it when it is open.
+    // "潮位グラフ(&G)" (in the language in use): shows the tide window, or raises it when it is
+    // open.
     void PMgrfClick(QObject* Sender);
     // Makes the tide window where it is not made yet and shows it; a window
     // asked for takes the focus, one reopened at start shows beside the
@@ -174,8 +175,9 @@ private:
     QAction* PMbar = nullptr;
     QAction* PMabt = nullptr;
     QAction* PMgrf = nullptr;
-    // "お気に入りの港(&H)": a submenu of the favourite harbours, under PMgrf
-    // while there are any; its entries are made each time it opens.
+    // "お気に入りの港(&H)" (in the language in use): a submenu of the
+    // favourite harbours, under PMgrf while there are any; its entries are
+    // made each time it opens.
     QAction* PMfav = nullptr;
     QAction* PMfrt = nullptr;
     QAction* PMbck = nullptr;

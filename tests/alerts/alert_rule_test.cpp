@@ -16,7 +16,7 @@ TAlertEvent Water(TAlertKind kind, std::int64_t time, const char* station = "x/1
     TAlertEvent event;
     event.Kind = kind;
     event.Time = event.End = time;
-    event.HeightCm = 275;
+    event.Metres = 2.746;
     event.Station = QString::fromLatin1(station);
     event.Shown = shown;
     event.Favourite = favourite;

@@ -68,7 +68,7 @@ protected:
         TAlertEvent event;
         event.Kind = kind;
         event.Time = event.End = time;
-        event.HeightCm = 275;
+        event.Metres = 2.746;
         event.Station = QStringLiteral("jma/KG");
         event.Harbour = QStringLiteral("鹿児島");
         event.Zone = QTimeZone("Asia/Tokyo");
@@ -154,6 +154,23 @@ TEST_F(AlertScheduler, AfterASleepAcrossItGivenOnceWithItsTimes) {
         // Set again for the next water.
         EXPECT_TRUE(scheduler->Waiting()) << c.Name;
     }
+}
+
+// Each reminder gives the height in the unit chosen at its time, not at the
+// time the alert was set.
+TEST_F(AlertScheduler, HeightInTheUnitChosenWhenGiven) {
+    THeightUnit unit = THeightUnit::Cm;
+    const auto scheduler = Make();
+    scheduler->SetHeightUnit([&unit] { return unit; });
+    scheduler->Add(TAlertKind::HighWater, 30, TAlertScope::Shown);
+    unit = THeightUnit::Ft;
+    Follow(*scheduler, HighWater + 3600);
+    ASSERT_EQ(Given.size(), 1U);
+    EXPECT_EQ(Given[0].Body, QStringLiteral("満潮 12:00 9.0ft\n鹿児島"));
+    unit = THeightUnit::M;
+    Follow(*scheduler, HighWater + 13 * 3600);
+    ASSERT_EQ(Given.size(), 2U);
+    EXPECT_EQ(Given[1].Body, QStringLiteral("満潮 00:25 2.75m\n鹿児島"));
 }
 
 // A clock set back across a reminder given (the timer then wakes before

@@ -1,6 +1,6 @@
 # --version of each program prints "<program> <version of project()>" and
 # exits with 0, with no display to open; the widget also answers it behind an
-# argument it ignores, and answers --help.
+# argument it ignores, and answers --help in the system's language.
 # Arguments: -DPROGRAMS=<paths> -DVERSION=<version> -DWIDGET=<path>
 set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
     --unset=QT_QPA_PLATFORM)
@@ -20,5 +20,9 @@ foreach(program IN LISTS PROGRAMS)
 endforeach()
 expect_output("tidora --no-such-option --version" "^tidora ${version_pattern}\n$"
     ${WIDGET} --no-such-option --version)
-expect_output("tidora --help" "^Usage: [^\n]*tidora \\[options\\]\n.*--version"
-    ${WIDGET} --help)
+# The help speaks the system's language: English in the C locale, Japanese
+# when the UI languages put Japanese first.
+expect_output("tidora --help" "^Usage: [^\n]*tidora \\[options\\]\nA small desktop widget.*--version"
+    ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C.UTF-8 ${WIDGET} --help)
+expect_output("tidora --help in Japanese" "\n潮に合わせて予定を立てる.*旧暦の日.*--version"
+    ${CMAKE_COMMAND} -E env LANGUAGE=ja LC_ALL=ja_JP.UTF-8 ${WIDGET} --help)

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "TideWindow.h"
 #include "alert_events.h"
 #include "alert_scheduler.h"
@@ -52,11 +54,21 @@ TEST(AlertEvents, TheTideWindowsWatersAndMazume) {
             }
         }
         EXPECT_EQ(got, expected) << date.toString(Qt::ISODate).toStdString();
-        for (const TAlertEvent& event : events) {
-            if (event.Kind == TAlertKind::HighWater) {
-                TAlertFiring firing{{}, event, event.Time, false};
-                EXPECT_TRUE(AlertBody(firing).startsWith(
-                    QStringLiteral("満潮 %1 ").arg(ClockText(day, event.Time))));
+        // A water's reminder reads its time and height as the window's line
+        // does, in each unit.
+        for (const TWaterMark& mark : day.Marks) {
+            const auto event = std::find_if(events.begin(), events.end(),
+                                            [&mark](const auto& e) { return e.Time == mark.Time; });
+            ASSERT_NE(event, events.end());
+            const TAlertFiring firing{{}, *event, event->Time, false};
+            for (const THeightUnit unit : {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft}) {
+                EXPECT_TRUE(
+                    AlertBody(firing, unit)
+                        .startsWith(
+                            QStringLiteral("%1 %2 %3\n")
+                                .arg(mark.High ? QStringLiteral("満潮") : QStringLiteral("干潮"),
+                                     ClockText(day, mark.Time), MarkHeightText(mark, unit))))
+                    << AlertBody(firing, unit).toStdString();
             }
         }
     }

@@ -16,6 +16,7 @@
 
 #include "SessionEnd.h"
 #include "TideWindow.h"
+#include "scoped_language.h"
 #include "test_form.h"
 
 namespace {
@@ -119,6 +120,25 @@ TEST(SaveFailure, EveryChoiceOfTheBox) {
         EXPECT_EQ(form.SettingsWritten(), c.Written);
         form.SetSettingsReadOnly(false);
     }
+}
+
+// In English the box's buttons are English; its message is the widget's own,
+// in every language.
+TEST(SaveFailure, ButtonsInTheLanguageMessageTheWidgetsOwn) {
+    const TScopedLanguage spoken(TLanguage::English);
+    TTestForm form;
+    form.SetSettingsReadOnly(true);
+    TBoxAnswers answers({QStringLiteral("Cancel")}, [] {});
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(answers.Texts.value(0), form.SettingsPath() + QStringLiteral(" に書き込めません."));
+    EXPECT_EQ(answers.Buttons.size(), 3);
+    for (const char* text : {"Retry", "Quit without saving", "Cancel"}) {
+        EXPECT_TRUE(answers.Buttons.contains(QString::fromUtf8(text))) << text;
+    }
+    EXPECT_EQ(answers.Default, QStringLiteral("Retry"));
+    EXPECT_EQ(answers.Escape, QStringLiteral("Cancel"));
+    EXPECT_TRUE(form.isVisible());
+    form.SetSettingsReadOnly(false);
 }
 
 // SIGTERM through the program's own signal path, raised once the event loop

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "scoped_language.h"
 #include "station_data.h"
 #include "test_form.h"
 #include "tide_export.h"
@@ -196,22 +197,37 @@ TEST_F(WindowSettings, ReadOnlyFileRefusesTheCloseAndIsKept) {
 // A file the program will not use is reported once, in the error box at
 // start; the window opens at the default place and its closes go through
 // without touching the file.
+// The message is in the language in use; the box's caption is the
+// widget's own.
 TEST_F(WindowSettings, RefusedFileIsReportedAtStartAndNeverWritten) {
+    const struct {
+        TLanguage Language;
+        const char* Message; // after the file's path
+    } cases[] = {
+        {TLanguage::Japanese,
+         " を使えません (UTF-16 で書かれています)。既定の設定で始め、このファイ"
+         "ルには書き込みません."},
+        {TLanguage::English, " cannot be used (it is written in UTF-16). Starting with the default "
+                             "settings; this file will not be written to."},
+    };
     const QByteArray utf16("\xFF\xFE[\0O\0]\0\n\0", 10);
-    WriteAll(Ini, utf16);
-    TErrorBox box;
-    box.CloseWhenShown();
-    TFileForm form(Ini);
-    EXPECT_TRUE(box.Shown);
-    EXPECT_EQ(box.Text, Ini + QStringLiteral(" を使えません (UTF-16 で書かれています)。既定の設定で"
-                                             "始め、このファイルには書き込みません."));
-    EXPECT_EQ(form.pos(), QPoint(300, 150));
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        WriteAll(Ini, utf16);
+        TErrorBox box;
+        box.CloseWhenShown();
+        TFileForm form(Ini);
+        EXPECT_TRUE(box.Shown);
+        EXPECT_EQ(box.Text, Ini + QString::fromUtf8(c.Message));
+        EXPECT_EQ(box.Title, QStringLiteral("タイドラ計算"));
+        EXPECT_EQ(form.pos(), QPoint(300, 150));
 
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.move(30, 40);
-    Made<QAction>(form, "PMfrt")->trigger();
-    EXPECT_TRUE(form.close());
-    EXPECT_EQ(ReadAll(Ini), utf16);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(30, 40);
+        Made<QAction>(form, "PMfrt")->trigger();
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(ReadAll(Ini), utf16);
+    }
 }
 
 } // namespace

@@ -661,7 +661,8 @@ TEST(TideChartLayout, ClockChangeWithSecondsReadsToTheSecond) {
 // The axis is the harbour's clock: on the days summer time begins and ends
 // (23 and 25 hours) every hour label stands at that hour of the local clock,
 // the skipped or repeated hour is marked, and a water at 10:50 stands at
-// 10:50.
+// 10:50. The repeated hour's label stands at either of its two instants:
+// which one has room depends on the font's widths.
 TEST(TideChartLayout, ClockChangeDaysFollowTheLocalClock) {
     const tides::Station& sanFrancisco = StationNear(37.806, -122.465);
     const tides::Predictor predictor(sanFrancisco);
@@ -686,9 +687,16 @@ TEST(TideChartLayout, ClockChangeDaysFollowTheLocalClock) {
             if (!number || text.Rect.top() < chart.Plot().bottom()) {
                 continue;
             }
-            const std::int64_t at =
-                hour == 24 ? day.End
-                           : QDateTime(c.Date, QTime(hour, 0), day.Zone).toSecsSinceEpoch();
+            std::int64_t at = hour == 24
+                                  ? day.End
+                                  : QDateTime(c.Date, QTime(hour, 0), day.Zone).toSecsSinceEpoch();
+            const std::int64_t hourBefore = at - 3600;
+            if (hour < 24 &&
+                QDateTime::fromSecsSinceEpoch(hourBefore, day.Zone).time() == QTime(hour, 0) &&
+                std::abs(text.Rect.center().x() - chart.X(hourBefore)) <
+                    std::abs(text.Rect.center().x() - chart.X(at))) {
+                at = hourBefore;
+            }
             EXPECT_NEAR(text.Rect.center().x(), chart.X(at), 0.5) << name << " hour " << hour;
         }
         const auto change =

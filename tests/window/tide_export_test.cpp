@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <set>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -552,6 +553,63 @@ TEST(TideExport, CtrlCCopiesTheDaysShownAsTheDaysColumns) {
             EXPECT_EQ(fields.size(), header.size());
             EXPECT_EQ(fields, days[i].split(',')) << i;
         }
+    }
+}
+
+// The copied rows name the weekday and the tide in the window's language,
+// as its month table does: in English the weekday in English and the tide
+// name with its gloss; every other field is the --days row's.
+TEST(TideExport, CopiedRowsNameWeekdayAndTideInTheLanguage) {
+    static const char* const weekdays[][7] = {
+        {"月", "火", "水", "木", "金", "土", "日"},
+        {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+    };
+    static const std::pair<const char*, const char*> glosses[] = {
+        {"大潮", "spring tide"}, {"中潮", "middle tide"}, {"小潮", "neap tide"},
+        {"長潮", "long tide"},   {"若潮", "young tide"},
+    };
+    const struct {
+        TLanguage Language;
+        const char* Date; // the header's first field
+        bool Glossed;
+    } cases[] = {
+        {TLanguage::Japanese, "日付", false},
+        {TLanguage::English, "Date", true},
+    };
+    const tides::Station& station = Harbour(31.6, 130.6);
+    const QStringList days = DaysCsv(station, QDate(2026, 2, 1), QDate(2026, 2, 28));
+    for (const auto& c : cases) {
+        const TScopedLanguage spoken(c.Language);
+        TTideWindow window;
+        Show(window, station, QDate(2026, 2, 10), 1, true);
+        QStringList lines = TideDaysText(window.PageShown()).split('\n');
+        lines.removeAll(QString());
+        ASSERT_EQ(lines.size(), days.size() + 1);
+        EXPECT_EQ(lines.takeFirst().split('\t').first(), QString::fromUtf8(c.Date));
+        std::set<QString> tides;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(days[i].toStdString());
+            QStringList fields = lines[i].split('\t');
+            QStringList row = days[i].split(',');
+            ASSERT_EQ(fields.size(), row.size());
+            const QDate date = QDate::fromString(row[0], Qt::ISODate);
+            EXPECT_EQ(fields[1],
+                      QString::fromUtf8(weekdays[c.Glossed ? 1 : 0][date.dayOfWeek() - 1]));
+            QString tide = row[3];
+            for (const auto& [name, gloss] : glosses) {
+                if (c.Glossed && tide == QString::fromUtf8(name)) {
+                    tide += QStringLiteral(" (%1)").arg(QString::fromUtf8(gloss));
+                }
+            }
+            EXPECT_EQ(fields[3], tide);
+            tides.insert(row[3]);
+            fields.removeAt(3);
+            fields.removeAt(1);
+            row.removeAt(3);
+            row.removeAt(1);
+            EXPECT_EQ(fields, row);
+        }
+        EXPECT_GE(tides.size(), 4U) << "a month has most of the tide names";
     }
 }
 

@@ -458,6 +458,24 @@ TEST_F(TideWindowInForm, HoverHintOnTheResultsColumn) {
         << "the column's pixels stay as they were";
 }
 
+// In English the hint to the tide graph is English; it names the menu item
+// as the widget's menu shows it.
+TEST_F(TideWindowInForm, HoverHintInEnglishNamesTheWidgetsItem) {
+    const TScopedLanguage spoken(TLanguage::English);
+    TTestForm form;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint column = TForm1::TidePanelArea.center();
+    QHelpEvent event(QEvent::ToolTip, column, form.mapToGlobal(column));
+    QApplication::sendEvent(&form, &event);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(
+        QToolTip::text(),
+        QStringLiteral("Right-click and choose “Tide graph (G)” to open a harbour's tide graph."));
+    EXPECT_EQ(Made<QAction>(form, "PMgrf")->text(), QStringLiteral("Tide graph (&G)"));
+    // The widget's own items stay as they are.
+    EXPECT_EQ(Made<QAction>(form, "PMqit")->text(), QStringLiteral("終了(&Quit)"));
+}
+
 // The unit kept in [Tide] is the one shown, in the lines under the graph,
 // the graph and the distances of a search by position; one chosen in the
 // menu replaces it at once and is written back.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "TideWindow.h"
 #include "harbour_day.h"
@@ -39,7 +38,7 @@ void AddHarbour(std::vector<TAlertEvent>& events, const TStationMatch& match, bo
                 TAlertEvent event = base;
                 event.Kind = mark.High ? TAlertKind::HighWater : TAlertKind::LowWater;
                 event.Time = event.End = mark.Time;
-                event.HeightCm = mark.HeightCm;
+                event.Metres = mark.Metres;
                 events.push_back(event);
             }
         }
@@ -53,7 +52,7 @@ void AddHarbour(std::vector<TAlertEvent>& events, const TStationMatch& match, bo
                 event.Time = spans[i].From;
                 event.End = spans[i].To;
                 const tides::Instant start{std::chrono::seconds(spans[i].From)};
-                event.HeightCm = static_cast<int>(std::lround(predictor.heightAt(start) * 100.0));
+                event.Metres = predictor.heightAt(start);
                 events.push_back(event);
             }
         }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 
 #include "alert_scheduler.h"
 #include "alert_text.h"
+#include "language.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ constexpr TAlertKind Kinds[] = {TAlertKind::HighWater, TAlertKind::LowWater,
 TAlertsDialog::TAlertsDialog(TAlertScheduler& scheduler, QWidget* parent)
     : QDialog(parent), Scheduler(scheduler) {
     setObjectName(QStringLiteral("AlertsDialog"));
-    setWindowTitle(tr("通知"));
     auto* layout = new QVBoxLayout(this);
 
     List = new QListWidget(this);
@@ -33,35 +34,37 @@ TAlertsDialog::TAlertsDialog(TAlertScheduler& scheduler, QWidget* parent)
     Kind = new QComboBox(this);
     Kind->setObjectName(QStringLiteral("AlertKind"));
     for (const TAlertKind kind : Kinds) {
-        Kind->addItem(AlertKindName(kind), int(kind));
+        Kind->addItem(QString(), int(kind));
     }
     Lead = new QComboBox(this);
     Lead->setObjectName(QStringLiteral("AlertLead"));
     for (const int minutes : AlertLeadChoices) {
-        Lead->addItem(tr("%1分前").arg(minutes), minutes);
+        Lead->addItem(QString(), minutes);
     }
     Lead->setCurrentIndex(1);
     Scope = new QComboBox(this);
     Scope->setObjectName(QStringLiteral("AlertScope"));
-    Scope->addItem(tr("表示中の港"), int(TAlertScope::Shown));
-    Scope->addItem(tr("お気に入りの各港"), int(TAlertScope::Favourites));
-    auto* set = new QPushButton(tr("追加"), this);
-    set->setObjectName(QStringLiteral("AlertAdd"));
+    Scope->addItem(QString(), int(TAlertScope::Shown));
+    Scope->addItem(QString(), int(TAlertScope::Favourites));
+    Set = new QPushButton(this);
+    Set->setObjectName(QStringLiteral("AlertAdd"));
     add->addWidget(Kind);
     add->addWidget(Lead);
     add->addWidget(Scope);
-    add->addWidget(set);
+    add->addWidget(Set);
     layout->addLayout(add);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    Remove = buttons->addButton(tr("解除"), QDialogButtonBox::ActionRole);
+    Remove = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     Remove->setObjectName(QStringLiteral("AlertRemove"));
-    RemoveAll = buttons->addButton(tr("すべて解除"), QDialogButtonBox::ActionRole);
+    RemoveAll = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     RemoveAll->setObjectName(QStringLiteral("AlertRemoveAll"));
-    layout->addWidget(new QLabel(tr("予測値による通知です。航海には使えません。"), this));
+    Caution = new QLabel(this);
+    layout->addWidget(Caution);
     layout->addWidget(buttons);
+    ShowTexts();
 
-    connect(set, &QPushButton::clicked, this, [this] {
+    connect(Set, &QPushButton::clicked, this, [this] {
         Scheduler.Add(TAlertKind(Kind->currentData().toInt()), Lead->currentData().toInt(),
                       TAlertScope(Scope->currentData().toInt()));
         Fill();
@@ -81,6 +84,32 @@ TAlertsDialog::TAlertsDialog(TAlertScheduler& scheduler, QWidget* parent)
     Fill();
 }
 
+void TAlertsDialog::ShowTexts() {
+    setWindowTitle(tr("通知"));
+    for (int i = 0; i < Kind->count(); ++i) {
+        Kind->setItemText(i, AlertKindName(TAlertKind(Kind->itemData(i).toInt())));
+    }
+    for (int i = 0; i < Lead->count(); ++i) {
+        Lead->setItemText(i, tr("%1分前").arg(Lead->itemData(i).toInt()));
+    }
+    Scope->setItemText(0, tr("表示中の港"));
+    Scope->setItemText(1, tr("お気に入りの各港"));
+    Set->setText(tr("追加"));
+    Remove->setText(tr("解除"));
+    RemoveAll->setText(tr("すべて解除"));
+    Caution->setText(tr("予測値による通知です。航海には使えません。"));
+}
+
+void TAlertsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+        const int row = List->currentRow();
+        Fill();
+        List->setCurrentRow(row);
+    }
+    QDialog::changeEvent(event);
+}
+
 void TAlertsDialog::Fill() {
     List->clear();
     for (const TAlert& alert : Scheduler.Alerts()) {
@@ -92,8 +121,11 @@ void TAlertsDialog::Fill() {
 }
 
 QAction* AddAlertsAction(QWidget& window, TAlertScheduler& scheduler) {
-    auto* action = new QAction(QObject::tr("通知…"), &window);
+    auto* action = new QAction(&window);
     action->setObjectName(QStringLiteral("TideAlertsAction"));
+    const auto showText = [action] { action->setText(QObject::tr("通知…")); };
+    showText();
+    FollowLanguage(window, showText);
     QObject::connect(action, &QAction::triggered, &window, [&window, &scheduler] {
         auto* dialog = new TAlertsDialog(scheduler, &window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TAlertScheduler;
@@ -17,16 +18,23 @@ class TAlertsDialog : public QDialog {
 public:
     TAlertsDialog(TAlertScheduler& scheduler, QWidget* parent = nullptr);
 
+protected:
+    // A change of language sets the texts again; the choices made stay.
+    void changeEvent(QEvent* event) override;
+
 private:
     void Fill();
+    void ShowTexts();
 
     TAlertScheduler& Scheduler;
     QListWidget* List = nullptr;
     QComboBox* Kind = nullptr;
     QComboBox* Lead = nullptr;
     QComboBox* Scope = nullptr;
+    QPushButton* Set = nullptr;
     QPushButton* Remove = nullptr;
     QPushButton* RemoveAll = nullptr;
+    QLabel* Caution = nullptr;
 };
 
 // Adds "通知…" to the window's menu; it opens the dialog.

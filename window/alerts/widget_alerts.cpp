@@ -4,6 +4,7 @@
 
 #include "alert_events.h"
 #include "desktop_notifier.h"
+#include "harbour_texts.h"
 
 std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath, TAlertSettings settings,
                                               std::function<QString()> shown,
@@ -15,6 +16,8 @@ std::unique_ptr<TAlertScheduler> WidgetAlerts(const QString& iniPath, TAlertSett
             return HarbourEvents(shown(), favourites(), from, to);
         },
         DesktopNotifier());
+    // Heights in the unit the tide window shows them in at the time.
+    scheduler->SetHeightUnit(ShownHeightUnit);
     RunAfterResume(*scheduler);
     return scheduler;
 }

@@ -1,6 +1,7 @@
 #include "map_view.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,14 +86,25 @@ void DrawDots(QPainter& painter, const QPolygonF& at, const QPixmap& dot) {
 
 TMapView::TMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TideMap"));
-    setWindowTitle(tr("地図で港を選ぶ"));
-    setToolTip(tr("ホイールで拡大・縮小、ドラッグで移動、点をクリックでその港を選びます。"));
+    ShowTexts();
     setMinimumSize(240, 160);
     resize(DefaultWidth, DefaultHeight);
     Shown = coasts::worldView(width(), height());
 }
 
 TMapView::~TMapView() = default;
+
+void TMapView::ShowTexts() {
+    setWindowTitle(tr("地図で港を選ぶ"));
+    setToolTip(tr("ホイールで拡大・縮小、ドラッグで移動、点をクリックでその港を選びます。"));
+}
+
+void TMapView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+    }
+    QWidget::changeEvent(event);
+}
 
 void TMapView::SetChosen(const QString& id) {
     ChosenId = id;

@@ -52,6 +52,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A change of language sets the title and the tooltip again.
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -83,6 +85,7 @@ private:
     std::size_t LevelFor(double scale) const;
     const std::vector<Dot>& Dots() const;
     void Click(QPointF at, QPoint global);
+    void ShowTexts();
 
     coasts::View Shown;
     bool Placed = false; // the view has been set, by the user or a caller

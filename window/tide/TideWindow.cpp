@@ -51,11 +51,27 @@ QString Elided(const QString& text, const QFontMetrics& metrics) {
     return metrics.elidedText(text, Qt::ElideMiddle, 30 * metrics.averageCharWidth());
 }
 
+// The units of the menu's items, in their order.
+constexpr THeightUnit MenuUnits[] = {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft};
+
+QString StartNote() {
+    return QCoreApplication::translate("TideWindow",
+                                       "港を選んでください。名前の一部を入れると候補が出ます。");
+}
+
+QString ChooseNote() {
+    return QCoreApplication::translate("TideWindow", "港を選んでください:");
+}
+
+// The day-count button's text.
+QString DaysText(int days) {
+    return QCoreApplication::translate("TideWindow", "%n日", nullptr, days);
+}
+
 } // namespace
 
 TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TideWindow"));
-    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位"));
     resize(DefaultWidth, DefaultHeight);
     // The widget's own Japanese family, whose font file is read already,
     // drawn from its outlines as they are, as the printed page is: no
@@ -72,11 +88,10 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QWidget* dayView = BuildDayView();
     BuildNowTimer();
     BuildLayout(chooser, dayView);
-    FitTexts();
-
-    ShowChooser(QCoreApplication::translate(
-        "TideWindow", "港を選んでください。名前の一部を入れると候補が出ます。"));
     BuildKeys();
+    ShowFixedTexts();
+    FitTexts();
+    ShowChooser(StartNote);
 }
 
 // The search field: names as they are typed (the completer, made on first
@@ -84,12 +99,6 @@ TTideWindow::TTideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TTideWindow::BuildSearch() {
     Search = new QLineEdit(this);
     Search->setObjectName(QStringLiteral("TideSearch"));
-    Search->setPlaceholderText(
-        QCoreApplication::translate("TideWindow", "港を検索: 名前 / 緯度, 経度"));
-    Search->setToolTip(QCoreApplication::translate(
-        "TideWindow", "港の名前の一部 (例: 鹿児島, かごしま, kago) で候補が出ます。\n"
-                      "緯度, 経度 (例: 31.6, 130.6 や 31°36′N 130°36′E) と Enter で\n"
-                      "近くの港を探します。"));
     Search->setMinimumWidth(230);
     Search->installEventFilter(this);
     connect(Search, &QLineEdit::returnPressed, this, &TTideWindow::ShowMatches);
@@ -98,6 +107,7 @@ void TTideWindow::BuildSearch() {
 // The chooser: a note above the list of harbours found.
 QWidget* TTideWindow::BuildChooser() {
     Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("TideNote"));
     Note->setWordWrap(true);
     // Like the heading, the note never holds the window wider: it can quote
     // what the user typed.
@@ -122,8 +132,6 @@ QWidget* TTideWindow::BuildDayView() {
     // Texts never hold the window wider than the user makes it; FitTexts
     // gives them the least width their longest day needs.
     Heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Heading->setToolTip(
-        QCoreApplication::translate("TideWindow", "月齢と潮名は、港の時計で 12:00 のものです。"));
     Chart = new TTideChartView(this);
     Chart->setObjectName(QStringLiteral("TideChart"));
     Chart->Now = [this] { return Clock(); };
@@ -174,18 +182,16 @@ QWidget* TTideWindow::BuildDayView() {
 // The month table's toggle and the graph's day count, right of the day's
 // waters.
 QLayout* TTideWindow::BuildViewButtons() {
-    MonthAction = new QAction(QCoreApplication::translate("TideWindow", "月の表(&M)"), this);
+    MonthAction = new QAction(this);
     MonthAction->setObjectName(QStringLiteral("TideMonthAction"));
     MonthAction->setCheckable(true);
     MonthAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    MonthAction->setToolTip(
-        QCoreApplication::translate("TideWindow", "月の表とその日のグラフを切り替えます (Ctrl+M)"));
     connect(MonthAction, &QAction::toggled, this, &TTideWindow::ShowMonth);
     auto* spans = new QActionGroup(this);
     auto* spanMenu = new QMenu(this);
     for (const int count : {1, 3, 7}) {
-        auto* action =
-            new QAction(QCoreApplication::translate("TideWindow", "%n日分", nullptr, count), spans);
+        auto* action = new QAction(spans);
+        action->setData(count);
         action->setCheckable(true);
         action->setChecked(count == 1);
         connect(action, &QAction::triggered, this, [this, count] { SetDayCount(count); });
@@ -194,8 +200,6 @@ QLayout* TTideWindow::BuildViewButtons() {
     }
     DaysButton = new QToolButton(this);
     DaysButton->setObjectName(QStringLiteral("TideDaysButton"));
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, 1));
-    DaysButton->setToolTip(QCoreApplication::translate("TideWindow", "グラフに並べる日数"));
     DaysButton->setMenu(spanMenu);
     DaysButton->setPopupMode(QToolButton::InstantPopup);
     DaysButton->setFocusPolicy(Qt::NoFocus);
@@ -232,6 +236,7 @@ void TTideWindow::BuildLayout(QWidget* chooser, QWidget* dayView) {
     Heading->hide();
     connect(Pages, &QStackedWidget::currentChanged, Heading,
             [this](int page) { Heading->setVisible(Pages->widget(page) != Pages->widget(0)); });
+    connect(Pages, &QStackedWidget::currentChanged, this, &TTideWindow::ShowTitle);
 
     // The heading and the search field share the top row.
     auto* top = new QHBoxLayout;
@@ -273,8 +278,7 @@ void TTideWindow::SetStation(const QString& id) {
         Month->Clear();
     }
     if (id.isEmpty()) {
-        ShowChooser(QCoreApplication::translate(
-            "TideWindow", "港を選んでください。名前の一部を入れると候補が出ます。"));
+        ShowChooser(StartNote);
         return;
     }
     const tides::Station* station = tides::findStation(id.toStdString());
@@ -283,22 +287,17 @@ void TTideWindow::SetStation(const QString& id) {
             ShowCurrent(*current);
             return;
         }
-        ShowChooser(QCoreApplication::translate(
-                        "TideWindow", "港「%1」は潮位データにありません (データの更新で無くなった"
-                                      "ようです)。別の港を選んでください。")
-                        .arg(Elided(id, Note->fontMetrics())));
+        ShowChooser([this, id] {
+            return QCoreApplication::translate(
+                       "TideWindow", "港「%1」は潮位データにありません (データの更新で無くなった"
+                                     "ようです)。別の港を選んでください。")
+                .arg(Elided(id, Note->fontMetrics()));
+        });
         return;
     }
     Shown = station;
     Predictor = std::make_unique<tides::Predictor>(*station);
-    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位 — ") +
-                   ShownName(*station, CurrentLanguage()));
-    Chart->DatumName = DatumLabel(*station);
-    Chart->DatumHint = DatumExplanation(*station);
-    Foot->setText(
-        FootText(*station).toHtmlEscaped() +
-        QCoreApplication::translate("TideWindow", " ・ <a href=\"#\">データについて</a>"));
-    Foot->setToolTip(FootNotice(*station));
+    ShowStationTexts();
     Pages->setCurrentIndex(1);
     // The day takes the keys, also when the window opens with it.
     Chart->setFocus();
@@ -312,10 +311,9 @@ void TTideWindow::SetDate(QDate date) {
 
 void TTideWindow::SetDayCount(int count) {
     Days = count == 3 || count == 7 ? count : 1;
-    DaysButton->setText(QCoreApplication::translate("TideWindow", "%n日", nullptr, Days));
+    DaysButton->setText(DaysText(Days));
     for (QAction* action : DayCountActions) {
-        action->setChecked(action->text() ==
-                           QCoreApplication::translate("TideWindow", "%n日分", nullptr, Days));
+        action->setChecked(action->data().toInt() == Days);
     }
     Refresh();
 }
@@ -375,13 +373,8 @@ void TTideWindow::Refresh() {
     if (!Predictor || !Selected.isValid()) {
         return;
     }
-    auto day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Selected));
-    Waters->setText(HighWaterLine(*day) + QLatin1Char('\n') + LowWaterLine(*day));
-    const QString zone = ZoneText(day->Date, day->Zone);
-    Sun->setText(zone.isEmpty() ? SunLine(*day) : SunLine(*day) + QStringLiteral("    ") + zone);
-    Moon->setText(MoonLine(*Shown, *day));
-    Mazume->setText(MazumeLine(*Shown, *day));
-    Day = std::move(day);
+    Day = std::make_unique<THarbourDay>(ComputeHarbourDay(*Shown, *Predictor, Selected));
+    ShowDayTexts();
     Span = Days > 1
                ? std::make_unique<THarbourDay>(ComputeHarbourDays(*Shown, *Predictor, *Day, Days))
                : nullptr;
@@ -389,6 +382,15 @@ void TTideWindow::Refresh() {
     ShowHeading();
     FillMonth();
     ScheduleNow();
+}
+
+void TTideWindow::ShowDayTexts() {
+    const THarbourDay& day = *Day;
+    Waters->setText(HighWaterLine(day) + QLatin1Char('\n') + LowWaterLine(day));
+    const QString zone = ZoneText(day.Date, day.Zone);
+    Sun->setText(zone.isEmpty() ? SunLine(day) : SunLine(day) + QStringLiteral("    ") + zone);
+    Moon->setText(MoonLine(*Shown, day));
+    Mazume->setText(MazumeLine(*Shown, day));
 }
 
 void TTideWindow::SetClock(std::function<std::int64_t()> clock) {
@@ -515,10 +517,105 @@ void TTideWindow::FitTexts() {
         4);
 }
 
-void TTideWindow::ShowChooser(const QString& note) {
-    setWindowTitle(QCoreApplication::translate("TideWindow", "潮位"));
-    Note->setText(note);
+void TTideWindow::ShowChooser(std::function<QString()> note) {
+    NoteText = std::move(note);
+    Note->setText(NoteText());
     Pages->setCurrentIndex(0);
+    ShowTitle();
+}
+
+void TTideWindow::ShowTitle() {
+    if (Pages->currentIndex() == 0 || !Showing()) {
+        setWindowTitle(QCoreApplication::translate("TideWindow", "潮位"));
+    } else if (ShownCurrent != nullptr) {
+        setWindowTitle(QCoreApplication::translate("TideWindow", "潮流 — ") +
+                       Utf8(ShownCurrent->name));
+    } else {
+        setWindowTitle(QCoreApplication::translate("TideWindow", "潮位 — ") +
+                       ShownName(*Shown, CurrentLanguage()));
+    }
+}
+
+void TTideWindow::ShowStationTexts() {
+    if (ShownCurrent != nullptr) {
+        Foot->setText(QCoreApplication::translate("TideWindow",
+                                                  "データ: %1 (%2) ・ 予測値: 航海には使えません")
+                          .arg(Utf8(ShownCurrent->attribution), Utf8(ShownCurrent->licence))
+                          .toHtmlEscaped());
+        Foot->setToolTip(QString());
+    } else if (Shown != nullptr) {
+        Chart->DatumName = DatumLabel(*Shown);
+        Chart->DatumHint = DatumExplanation(*Shown);
+        Foot->setText(
+            FootText(*Shown).toHtmlEscaped() +
+            QCoreApplication::translate("TideWindow", " ・ <a href=\"#\">データについて</a>"));
+        Foot->setToolTip(FootNotice(*Shown));
+    }
+    ShowTitle();
+}
+
+void TTideWindow::ShowFixedTexts() {
+    Search->setPlaceholderText(
+        QCoreApplication::translate("TideWindow", "港を検索: 名前 / 緯度, 経度"));
+    Search->setToolTip(QCoreApplication::translate(
+        "TideWindow", "港の名前の一部 (例: 鹿児島, かごしま, kago) で候補が出ます。\n"
+                      "緯度, 経度 (例: 31.6, 130.6 や 31°36′N 130°36′E) と Enter で\n"
+                      "近くの港を探します。"));
+    FavouritesButton->setToolTip(
+        QCoreApplication::translate("TideWindow", "お気に入りの港: 選ぶ・追加・外す・並べ替え"));
+    FavouritesButton->setAccessibleName(
+        QCoreApplication::translate("TideWindow", "お気に入りの港"));
+    Heading->setToolTip(
+        QCoreApplication::translate("TideWindow", "月齢と潮名は、港の時計で 12:00 のものです。"));
+    MonthAction->setText(QCoreApplication::translate("TideWindow", "月の表(&M)"));
+    MonthAction->setToolTip(
+        QCoreApplication::translate("TideWindow", "月の表とその日のグラフを切り替えます (Ctrl+M)"));
+    for (QAction* action : DayCountActions) {
+        action->setText(
+            QCoreApplication::translate("TideWindow", "%n日分", nullptr, action->data().toInt()));
+    }
+    DaysButton->setText(DaysText(Days));
+    DaysButton->setToolTip(QCoreApplication::translate("TideWindow", "グラフに並べる日数"));
+    for (qsizetype i = 0; i < UnitActions.size(); ++i) {
+        const THeightUnit unit = MenuUnits[i];
+        UnitActions[i]->setText(QCoreApplication::translate("TideWindow", "高さ %1・距離 %2")
+                                    .arg(HeightUnitName(unit), DistanceUnitName(unit)));
+    }
+    for (const auto& [action, source] : KeyTexts) {
+        action->setText(QCoreApplication::translate("TideWindow", source));
+    }
+}
+
+void TTideWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Every text again from the state shown; nothing is computed anew but the
+// texts, so that the day, the cursor and the lists stay as they are.
+void TTideWindow::Retranslate() {
+    ShowFixedTexts();
+    Note->setText(NoteText());
+    if (!ListedQuery.isEmpty()) {
+        const int row = Matches->currentRow();
+        ListMatches(ListedQuery);
+        Matches->setCurrentRow(row);
+    }
+    if (Completer != nullptr && Completer->popup()->isVisible()) {
+        OfferMatches(Search->text());
+    }
+    ShowStationTexts();
+    // The texts' least widths are measured anew for the new language.
+    TextScale = 0;
+    FitTexts();
+    if (CurrentDay) {
+        ShowCurrentTexts();
+    } else if (Day) {
+        ShowDayTexts();
+    }
+    ShowHeading();
 }
 
 // The completer is made on the first use of the search field, and so is the
@@ -591,23 +688,34 @@ void TTideWindow::ShowMatches() {
     if (Search->text().trimmed().isEmpty() || (Completer && Completer->popup()->isVisible())) {
         return;
     }
-    const std::vector<TStationMatch> found =
-        FindStations(Search->text(), JapaneseLocale(), CurrentLanguage(), ShownHeightUnit());
-    const std::vector<const tides::CurrentStation*> currents =
-        tides::parseCoordinates(Search->text().trimmed().toStdString())
-            ? std::vector<const tides::CurrentStation*>()
-            : FindCurrentStations(Search->text(), OfferedCount);
-    if (found.empty() && currents.empty()) {
-        const QString note =
-            QCoreApplication::translate("TideWindow", "「%1」に合う港はありません。")
-                .arg(Elided(Search->text(), Note->fontMetrics()));
+    const QString query = Search->text();
+    if (!ListMatches(query)) {
+        const auto note = [this, query] {
+            return QCoreApplication::translate("TideWindow", "「%1」に合う港はありません。")
+                .arg(Elided(query, Note->fontMetrics()));
+        };
         if (Showing()) {
             // The harbour on show stays, with its graph.
-            QToolTip::showText(Search->mapToGlobal(QPoint(0, Search->height())), note, Search);
+            QToolTip::showText(Search->mapToGlobal(QPoint(0, Search->height())), note(), Search);
         } else {
             ShowChooser(note);
         }
         return;
+    }
+    ShowChooser(ChooseNote);
+    Matches->setCurrentRow(0);
+    Matches->setFocus();
+}
+
+bool TTideWindow::ListMatches(const QString& query) {
+    const std::vector<TStationMatch> found =
+        FindStations(query, JapaneseLocale(), CurrentLanguage(), ShownHeightUnit());
+    const std::vector<const tides::CurrentStation*> currents =
+        tides::parseCoordinates(query.trimmed().toStdString())
+            ? std::vector<const tides::CurrentStation*>()
+            : FindCurrentStations(query, OfferedCount);
+    if (found.empty() && currents.empty()) {
+        return false;
     }
     Matches->clear();
     for (const TStationMatch& match : found) {
@@ -618,9 +726,8 @@ void TTideWindow::ShowMatches() {
         auto* item = new QListWidgetItem(CurrentStationLabel(*current), Matches);
         item->setData(IdRole, Utf8(current->id));
     }
-    ShowChooser(QCoreApplication::translate("TideWindow", "港を選んでください:"));
-    Matches->setCurrentRow(0);
-    Matches->setFocus();
+    ListedQuery = query;
+    return true;
 }
 
 void TTideWindow::Choose(const QString& id) {
@@ -664,23 +771,24 @@ bool TTideWindow::eventFilter(QObject* watched, QEvent* event) {
 // a harbour's day is shown, wherever the focus is; in the search field the
 // field keeps the keys it edits with (see eventFilter).
 void TTideWindow::BuildKeys() {
-    const auto add = [this](const QString& text, const QKeySequence& key, auto handler) {
-        auto* action = new QAction(text, this);
+    const auto add = [this](const char* source, const QKeySequence& key, auto handler) {
+        auto* action = new QAction(this);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
+        KeyTexts.emplace_back(action, source);
         return action;
     };
     DateKeys = {
-        add(QCoreApplication::translate("TideWindow", "前の日(&P)"), QKeySequence(Qt::Key_Left),
+        add(QT_TRANSLATE_NOOP("TideWindow", "前の日(&P)"), QKeySequence(Qt::Key_Left),
             [this] { emit DateStepRequested(-1); }),
-        add(QCoreApplication::translate("TideWindow", "次の日(&N)"), QKeySequence(Qt::Key_Right),
+        add(QT_TRANSLATE_NOOP("TideWindow", "次の日(&N)"), QKeySequence(Qt::Key_Right),
             [this] { emit DateStepRequested(1); }),
-        add(QCoreApplication::translate("TideWindow", "前の月"), QKeySequence(Qt::Key_PageUp),
+        add(QT_TRANSLATE_NOOP("TideWindow", "前の月"), QKeySequence(Qt::Key_PageUp),
             [this] { emit MonthStepRequested(-1); }),
-        add(QCoreApplication::translate("TideWindow", "次の月"), QKeySequence(Qt::Key_PageDown),
+        add(QT_TRANSLATE_NOOP("TideWindow", "次の月"), QKeySequence(Qt::Key_PageDown),
             [this] { emit MonthStepRequested(1); }),
-        add(QCoreApplication::translate("TideWindow", "今日(&T)"), QKeySequence(Qt::Key_Home),
+        add(QT_TRANSLATE_NOOP("TideWindow", "今日(&T)"), QKeySequence(Qt::Key_Home),
             [this] { emit TodayRequested(); }),
     };
     auto* separator = new QAction(this);
@@ -692,10 +800,8 @@ void TTideWindow::BuildKeys() {
     unitSeparator->setSeparator(true);
     addAction(unitSeparator);
     auto* units = new QActionGroup(this);
-    for (const THeightUnit unit : {THeightUnit::Cm, THeightUnit::M, THeightUnit::Ft}) {
-        auto* action = new QAction(QCoreApplication::translate("TideWindow", "高さ %1・距離 %2")
-                                       .arg(HeightUnitName(unit), DistanceUnitName(unit)),
-                                   units);
+    for (const THeightUnit unit : MenuUnits) {
+        auto* action = new QAction(units);
         action->setObjectName(QStringLiteral("TideUnit_") + HeightUnitName(unit));
         action->setCheckable(true);
         action->setChecked(unit == ShownHeightUnit());
@@ -720,16 +826,15 @@ void TTideWindow::BuildKeys() {
         };
     };
     DateKeys += {
-        add(QCoreApplication::translate("TideWindow", "印刷(&R)…"),
-            QKeySequence(Qt::CTRL | Qt::Key_P), onPage(PrintTidePageWithDialog)),
-        add(QCoreApplication::translate("TideWindow", "画像か PDF に保存(&S)…"),
+        add(QT_TRANSLATE_NOOP("TideWindow", "印刷(&R)…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            onPage(PrintTidePageWithDialog)),
+        add(QT_TRANSLATE_NOOP("TideWindow", "画像か PDF に保存(&S)…"),
             QKeySequence(Qt::CTRL | Qt::Key_S), onPage(SaveTidePageWithDialog)),
-        add(QCoreApplication::translate("TideWindow", "表をコピー(&Y)"),
-            QKeySequence(Qt::CTRL | Qt::Key_C),
+        add(QT_TRANSLATE_NOOP("TideWindow", "表をコピー(&Y)"), QKeySequence(Qt::CTRL | Qt::Key_C),
             onPage([](QWidget*, const TTidePage& page) { CopyTideDays(page); })),
     };
     PageKeys = DateKeys.mid(DateKeys.size() - 3);
-    add(QCoreApplication::translate("TideWindow", "閉じる(&C)"), QKeySequence(Qt::CTRL | Qt::Key_W),
+    add(QT_TRANSLATE_NOOP("TideWindow", "閉じる(&C)"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { close(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -771,10 +876,6 @@ void TTideWindow::BuildFavourites() {
     FavouritesButton = new QToolButton(this);
     FavouritesButton->setObjectName(QStringLiteral("TideFavourites"));
     FavouritesButton->setText(QStringLiteral("★"));
-    FavouritesButton->setToolTip(
-        QCoreApplication::translate("TideWindow", "お気に入りの港: 選ぶ・追加・外す・並べ替え"));
-    FavouritesButton->setAccessibleName(
-        QCoreApplication::translate("TideWindow", "お気に入りの港"));
     auto* menu = new QMenu(FavouritesButton);
     menu->setObjectName(QStringLiteral("TideFavouritesMenu"));
     connect(menu, &QMenu::aboutToShow, this, &TTideWindow::ShowFavourites);
@@ -840,12 +941,7 @@ void TTideWindow::ShowCurrent(const tides::CurrentStation& station) {
     Views->setCurrentWidget(CurrentChart);
     Moon->hide();
     Mazume->hide();
-    setWindowTitle(QCoreApplication::translate("TideWindow", "潮流 — ") + Utf8(station.name));
-    Foot->setText(
-        QCoreApplication::translate("TideWindow", "データ: %1 (%2) ・ 予測値: 航海には使えません")
-            .arg(Utf8(station.attribution), Utf8(station.licence))
-            .toHtmlEscaped());
-    Foot->setToolTip(QString());
+    ShowStationTexts();
     Pages->setCurrentIndex(1);
     CurrentChart->setFocus();
     Refresh();
@@ -856,13 +952,17 @@ void TTideWindow::RefreshCurrent() {
         return;
     }
     CurrentDay = std::make_unique<TCurrentDay>(ComputeCurrentDay(*ShownCurrent, Selected));
+    ShowCurrentTexts();
+    CurrentChart->SetDay(CurrentDay.get());
+    ShowHeading();
+    ScheduleNow();
+}
+
+void TTideWindow::ShowCurrentTexts() {
     const TCurrentDay& day = *CurrentDay;
     Waters->setText(SlackLine(day) + QLatin1Char('\n') + FloodLine(day) + QLatin1Char('\n') +
                     EbbLine(day));
     const QString zone = ZoneText(day.Date, day.Zone);
     Sun->setText(zone.isEmpty() ? BearingLine(*ShownCurrent)
                                 : BearingLine(*ShownCurrent) + QStringLiteral("    ") + zone);
-    CurrentChart->SetDay(&day);
-    ShowHeading();
-    ScheduleNow();
 }

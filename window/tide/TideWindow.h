@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "current_day.h"
 #include "harbour_day.h"
@@ -102,6 +104,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A change of language sets every text of the window again, and keeps
+    // what it shows: the harbour, the day, the listed matches, the cursor.
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,8 +124,24 @@ private:
     void OfferMatches(const QString& text);
     void CloseMatches();
     void ShowMatches();
+    // Lists the harbours that match `query`; false, with the list left as
+    // it was, when none does.
+    bool ListMatches(const QString& query);
     void Choose(const QString& id);
-    void ShowChooser(const QString& note);
+    // The chooser with the note that `note` gives, in the language in use.
+    void ShowChooser(std::function<QString()> note);
+    // The texts that depend on nothing but the language: names of actions
+    // and buttons, tooltips, the search field's placeholder.
+    void ShowFixedTexts();
+    // The title: the harbour's name while its day is shown.
+    void ShowTitle();
+    // The title, the datum's name and the foot of the station on show.
+    void ShowStationTexts();
+    // The lines of waters, sun, moon and まずめ of the day computed.
+    void ShowDayTexts();
+    // The lines of slacks, streams and bearings of the current's day.
+    void ShowCurrentTexts();
+    void Retranslate();
     void Refresh();
     void FitTexts();
     void ShowHeading();
@@ -152,6 +173,9 @@ private:
     QCompleter* Completer = nullptr;
     QStackedWidget* Pages = nullptr;
     QLabel* Note = nullptr;
+    std::function<QString()> NoteText;
+    // The search whose matches the chooser lists; empty before the first.
+    QString ListedQuery;
     QListWidget* Matches = nullptr;
     QLabel* Heading = nullptr;
     TTideChartView* Chart = nullptr;
@@ -168,6 +192,8 @@ private:
     QLabel* Mazume = nullptr;
     QLabel* Foot = nullptr;
     QList<QAction*> DateKeys;
+    // The window-wide keys' actions with the source texts of their names.
+    std::vector<std::pair<QAction*, const char*>> KeyTexts;
     QList<QAction*> PageKeys; // printing, saving and copying: a tide station's only
     QStringList FavouriteIds;
     QToolButton* FavouritesButton = nullptr;

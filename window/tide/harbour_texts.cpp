@@ -61,20 +61,6 @@ bool ClockDiffers(QDate date, const QTimeZone& zone) {
     return LocalNoonLongitude(date, zone) != LocalNoonLongitude(date);
 }
 
-QString TideNameText(const QString& name) {
-    static const char* const Names[] = {
-        QT_TRANSLATE_NOOP("TideName", "大潮"), QT_TRANSLATE_NOOP("TideName", "中潮"),
-        QT_TRANSLATE_NOOP("TideName", "小潮"), QT_TRANSLATE_NOOP("TideName", "長潮"),
-        QT_TRANSLATE_NOOP("TideName", "若潮"),
-    };
-    for (const char* known : Names) {
-        if (name == QString::fromUtf8(known)) {
-            return QCoreApplication::translate("TideName", known);
-        }
-    }
-    return name;
-}
-
 namespace {
 
 // The panel's age line ("月齢 12.3", the widget's own text) with its word
@@ -89,22 +75,16 @@ QString HeadingAgeText(const QString& ageLine) {
 } // namespace
 
 QString HeadingText(QDate date, const QTimeZone& zone, const QString& decimalSeparator) {
-    static const char* const Weekdays[] = {
-        QT_TRANSLATE_NOOP("HarbourTexts", "月"), QT_TRANSLATE_NOOP("HarbourTexts", "火"),
-        QT_TRANSLATE_NOOP("HarbourTexts", "水"), QT_TRANSLATE_NOOP("HarbourTexts", "木"),
-        QT_TRANSLATE_NOOP("HarbourTexts", "金"), QT_TRANSLATE_NOOP("HarbourTexts", "土"),
-        QT_TRANSLATE_NOOP("HarbourTexts", "日"),
-    };
     const TPanelContent moon =
         ComputePanelContent(date, LocalNoonLongitude(date, zone), decimalSeparator);
     return QCoreApplication::translate("HarbourTexts", "%1年%2月%3日(%4)%5  %6  %7")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
-        .arg(QCoreApplication::translate("HarbourTexts", Weekdays[date.dayOfWeek() - 1]))
+        .arg(ShownWeekday(date))
         .arg(ClockDiffers(date, zone) ? QCoreApplication::translate("HarbourTexts", " 現地")
                                       : QString())
-        .arg(HeadingAgeText(moon.AgeLine), TideNameText(moon.TideName));
+        .arg(HeadingAgeText(moon.AgeLine), ShownTideName(moon.TideName.toStdString()));
 }
 
 QString ZoneText(QDate date, const QTimeZone& zone) {

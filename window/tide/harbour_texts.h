@@ -24,11 +24,8 @@ void SetShownHeightUnit(THeightUnit unit);
 // 12:00 of the date on the harbour's clock, by the same rule as the widget's
 // results column (LocalNoonLongitude). When the harbour's clock at that noon
 // is not the user's, the date is marked as the harbour's: "…(火) 現地  月齢 …".
-// A tide name of the moon's age ("大潮" …) in the language in use: as it is
-// in Japanese, with a gloss in English ("大潮 (spring tide)"). Other texts
-// are returned as they are.
-QString TideNameText(const QString& name);
-
+// The weekday and the tide name are in the language in use (ShownWeekday,
+// ShownTideName: "大潮 (spring tide)" in English).
 QString HeadingText(QDate date, const QTimeZone& zone, const QString& decimalSeparator);
 
 // Whether the harbour's clock differs from the user's (the local zone's) at

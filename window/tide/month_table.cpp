@@ -2,6 +2,7 @@
 #include "harbour_texts.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -102,8 +103,8 @@ std::vector<TMonthRow> MonthRows(const std::vector<TTideDayRow>& days, const std
         const QString holiday = HarbourHoliday(country, day.Date);
         const QString texts[TMonthTable::ColumnCount] = {
             QStringLiteral("%1/%2").arg(day.Date.month()).arg(day.Date.day()),
-            QCoreApplication::translate("HarbourTexts", WeekdayText(day.Date)),
-            TideNameText(Utf8(day.Tide)),
+            ShownWeekday(day.Date),
+            ShownTideName(day.Tide),
             Utf8(day.Age),
             TMonthTable::WatersText(DayWaters(day.Highs, true)),
             TMonthTable::WatersText(DayWaters(day.Lows, false)),
@@ -222,6 +223,30 @@ void TMonthTable::Fill() {
     }
     FitColumns();
     setUpdatesEnabled(true);
+}
+
+void TMonthTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+    }
+    QTableWidget::changeEvent(event);
+}
+
+void TMonthTable::ShowTexts() {
+    setHorizontalHeaderLabels(MonthHeader());
+    Sheet = MonthRows(Days, Country);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            const TMonthCell& cell =
+                Sheet[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            QTableWidgetItem* shown = item(r, c);
+            shown->setText(cell.Text);
+            if (cell.Foreground.isValid()) {
+                shown->setToolTip(cell.Tip);
+            }
+        }
+    }
+    FitColumns();
 }
 
 void TMonthTable::resizeEvent(QResizeEvent* event) {

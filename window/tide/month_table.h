@@ -76,6 +76,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A change of language writes the headings and the cells again; the
+    // rows, their marks, the selection and the scroll stay.
+    void changeEvent(QEvent* event) override;
     // Only a left click picks a day, and the mouse never moves the
     // highlight: the highlighted row is always the date on show.
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +87,7 @@ protected:
 
 private:
     void Fill();
+    void ShowTexts();
     void Mark(QDate date, QDate today);
     void FitColumns();
 

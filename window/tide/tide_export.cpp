@@ -193,11 +193,7 @@ QString DaysHeader() {
 QString DaysText(const std::vector<TTideDayRow>& days) {
     QString text = DaysHeader();
     for (const TTideDayRow& day : days) {
-        QStringList fields;
-        for (const std::string& field : DayFields(day, ShownHeightUnit())) {
-            fields << QString::fromStdString(field);
-        }
-        text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        text += ShownDayFields(day, ShownHeightUnit()).join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "TideWindow.h"
+#include "language.h"
 #include "map_view.h"
 
 namespace {
@@ -45,17 +46,24 @@ TMapView* OpenMap(TTideWindow* window) {
 } // namespace
 
 QToolButton* CreateMapButton(TTideWindow* window) {
-    auto* action = new QAction(QObject::tr("地図で選ぶ(&G)…"), window);
+    auto* action = new QAction(window);
     action->setObjectName(QStringLiteral("TideMapAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    action->setToolTip(QObject::tr("地図の上で港を選びます (Ctrl+G)"));
     QObject::connect(action, &QAction::triggered, window, [window] { OpenMap(window); });
     auto* button = new QToolButton(window);
     button->setObjectName(QStringLiteral("TideMapButton"));
     button->setDefaultAction(action);
-    button->setText(QObject::tr("地図"));
-    button->setAccessibleName(QObject::tr("地図で港を選ぶ"));
     button->setFocusPolicy(Qt::NoFocus);
+    // The button's own text after the action's, which the button takes
+    // each time the action changes.
+    const auto showTexts = [action, button] {
+        action->setText(QObject::tr("地図で選ぶ(&G)…"));
+        action->setToolTip(QObject::tr("地図の上で港を選びます (Ctrl+G)"));
+        button->setText(QObject::tr("地図"));
+        button->setAccessibleName(QObject::tr("地図で港を選ぶ"));
+    };
+    showTexts();
+    FollowLanguage(*button, showTexts);
     return button;
 }
 

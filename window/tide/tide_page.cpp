@@ -76,7 +76,7 @@ QString DateText(QDate date) {
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())
-        .arg(QCoreApplication::translate("HarbourTexts", WeekdayText(date)));
+        .arg(ShownWeekday(date));
 }
 
 // The clock the times are in, named also when it is the user's own: a page
