@@ -52,8 +52,37 @@ TEST(Language, SettingsKeysReadBackAndOthersAreRefused) {
     }
 }
 
-TEST(Language, EnglishCatalogueIsCompiledIn) {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/tidora_en.qm")));
+TEST(Language, BothCataloguesAreCompiledIn) {
+    for (const char* code : {"en", "ja"}) {
+        EXPECT_TRUE(
+            QFile::exists(QStringLiteral(":/i18n/tidora_%1.qm").arg(QLatin1StringView(code))))
+            << code;
+    }
+}
+
+// Each language's catalogue translates the texts written in the other one and
+// leaves those written in its own as they are.
+TEST(Language, EachCatalogueTranslatesTheOtherLanguagesTexts) {
+    const struct {
+        TLanguage Language;
+        const char* Context;
+        const char* Source;
+        const char* Expected;
+    } cases[] = {
+        {TLanguage::Japanese, "TidoraTides", "warning: %1", "警告: %1"},
+        {TLanguage::Japanese, "DayTable", "lunar day", "旧暦"},
+        {TLanguage::Japanese, "TideTable", "日付", "日付"},
+        {TLanguage::Japanese, "TideTable", "潮高: %2 above %1", "潮高: %2 above %1"},
+        {TLanguage::English, "TidoraTides", "warning: %1", "warning: %1"},
+        {TLanguage::English, "DayTable", "lunar day", "lunar day"},
+        {TLanguage::English, "TideTable", "日付", "date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Source);
+        ASSERT_TRUE(UseLanguage(c.Language));
+        EXPECT_EQ(QCoreApplication::translate(c.Context, c.Source).toStdString(), c.Expected);
+    }
+    UseLanguage(TLanguage::Japanese);
 }
 
 TEST(Language, QtDialogsSpeakTheChosenLanguage) {
