@@ -497,6 +497,7 @@ TEST_F(TideWindowInForm, UnitsFromTheSettingsAndTheMenu) {
             EXPECT_TRUE(waters->text().contains(feet)) << waters->text().toStdString();
         }
         EXPECT_FALSE(waters->text().contains(QStringLiteral("cm")));
+        const int feetWidth = waters->minimumWidth();
         auto* search = window->findChild<QLineEdit*>(QStringLiteral("TideSearch"));
         auto* matches = window->findChild<QListWidget*>(QStringLiteral("TideMatches"));
         search->setText(QStringLiteral("37.8, -122.5"));
@@ -512,6 +513,9 @@ TEST_F(TideWindowInForm, UnitsFromTheSettingsAndTheMenu) {
                                             QStringLiteral("cm")))
             << waters->text().toStdString();
         EXPECT_FALSE(waters->text().contains(QStringLiteral("ft")));
+        // The line's least width is measured anew for the new unit's widest
+        // heights ("-888cm" and "-88.8ft" differ in width).
+        EXPECT_NE(waters->minimumWidth(), feetWidth);
         ASSERT_TRUE(form.close());
     }
     EXPECT_TRUE(ReadAll(Ini).contains("Units=cm\n")) << ReadAll(Ini).toStdString();

@@ -517,6 +517,13 @@ void TTideWindow::FitTexts() {
         4);
 }
 
+// The least widths measured anew at the same scale, for texts of another
+// language or unit.
+void TTideWindow::RefitTexts() {
+    TextScale = 0;
+    FitTexts();
+}
+
 void TTideWindow::ShowChooser(std::function<QString()> note) {
     NoteText = std::move(note);
     Note->setText(NoteText());
@@ -607,9 +614,7 @@ void TTideWindow::Retranslate() {
         OfferMatches(Search->text());
     }
     ShowStationTexts();
-    // The texts' least widths are measured anew for the new language.
-    TextScale = 0;
-    FitTexts();
+    RefitTexts();
     if (CurrentDay) {
         ShowCurrentTexts();
     } else if (Day) {
@@ -807,7 +812,7 @@ void TTideWindow::BuildKeys() {
         action->setChecked(unit == ShownHeightUnit());
         connect(action, &QAction::triggered, this, [this, unit] {
             SetShownHeightUnit(unit);
-            FitTexts();
+            RefitTexts();
             if (Month) {
                 Month->Clear();
             }

@@ -144,6 +144,7 @@ private:
     void Retranslate();
     void Refresh();
     void FitTexts();
+    void RefitTexts();
     void ShowHeading();
     void FillMonth();
     void MonthRowClicked(int row);
