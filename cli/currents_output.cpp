@@ -24,6 +24,12 @@ tides::Instant ToInstant(std::int64_t seconds) {
     return tides::Instant{std::chrono::seconds{seconds}};
 }
 
+// A text of the currents' text table (marked with QT_TRANSLATE_NOOP in the
+// context "CurrentTable"), translated, as UTF-8.
+std::string TableText(const char* text) {
+    return QCoreApplication::translate("CurrentTable", text).toStdString();
+}
+
 const char* EventName(tides::CurrentEventKind kind) {
     switch (kind) {
     case tides::CurrentEventKind::Slack:
@@ -38,6 +44,23 @@ const char* EventName(tides::CurrentEventKind kind) {
         return "min_ebb";
     }
     return "";
+}
+
+// An event as the text table names it, in the reader's language.
+std::string ShownEventName(tides::CurrentEventKind kind) {
+    switch (kind) {
+    case tides::CurrentEventKind::Slack:
+        return TableText(QT_TRANSLATE_NOOP("CurrentTable", "slack"));
+    case tides::CurrentEventKind::MaxFlood:
+        return TableText(QT_TRANSLATE_NOOP("CurrentTable", "flood"));
+    case tides::CurrentEventKind::MaxEbb:
+        return TableText(QT_TRANSLATE_NOOP("CurrentTable", "ebb"));
+    case tides::CurrentEventKind::MinFlood:
+        return TableText(QT_TRANSLATE_NOOP("CurrentTable", "min_flood"));
+    case tides::CurrentEventKind::MinEbb:
+        return TableText(QT_TRANSLATE_NOOP("CurrentTable", "min_ebb"));
+    }
+    return {};
 }
 
 // The events whose reading falls on the request's dates.
@@ -288,16 +311,18 @@ std::string Table(const TTidesRequest& r, const TTidesClock& clock,
         }
     }
     const QString units =
-        QCoreApplication::translate(
-            "CurrentTable", "流速 (tidal current): knots and m/s, flood + towards %1, ebb − "
-                            "towards %2")
+        QCoreApplication::translate("CurrentTable",
+                                    "Currents: knots and m/s, flood + towards %1, ebb − towards %2")
             .arg(QString::fromStdString(Bearing(s.floodDirection)),
                  QString::fromStdString(Bearing(s.ebbDirection)));
     const QString times = QCoreApplication::translate("TideTable", "時刻: %1").arg(clock.Name());
     out += '\n' + units.toStdString() + "  " + times.toStdString() + "\n\n";
     std::vector<std::vector<std::string>> lines;
     if (r.Days) {
-        lines.push_back({"date", "slack", "flood", "ebb"});
+        lines.push_back({TableText(QT_TRANSLATE_NOOP("CurrentTable", "date")),
+                         TableText(QT_TRANSLATE_NOOP("CurrentTable", "slack")),
+                         TableText(QT_TRANSLATE_NOOP("CurrentTable", "flood")),
+                         TableText(QT_TRANSLATE_NOOP("CurrentTable", "ebb"))});
         for (const TCurrentDay& d : Days(r, rows)) {
             std::string slacks;
             for (const TCurrentRow* row : d.Slacks) {
@@ -309,17 +334,20 @@ std::string Table(const TTidesRequest& r, const TTidesClock& clock,
         }
         out += Aligned(lines, {false, false, false, false});
     } else {
-        lines.push_back({"date", "time"});
+        lines.push_back({TableText(QT_TRANSLATE_NOOP("CurrentTable", "date")),
+                         TableText(QT_TRANSLATE_NOOP("CurrentTable", "time"))});
         if (!r.Hourly) {
-            lines.back().push_back("event");
+            lines.back().push_back(TableText(QT_TRANSLATE_NOOP("CurrentTable", "event")));
         }
-        lines.back().insert(lines.back().end(), {"knots", "m/s", "direction"});
+        lines.back().insert(lines.back().end(),
+                            {TableText(QT_TRANSLATE_NOOP("CurrentTable", "knots")), "m/s",
+                             TableText(QT_TRANSLATE_NOOP("CurrentTable", "direction"))});
         for (const TCurrentRow& row : rows) {
             const bool slack = row.Kind == tides::CurrentEventKind::Slack;
             std::vector<std::string> line = {row.Reading.Date.toString(Qt::ISODate).toStdString(),
                                              row.Reading.TimeText()};
             if (!r.Hourly) {
-                line.push_back(EventName(*row.Kind));
+                line.push_back(ShownEventName(*row.Kind));
             }
             line.insert(line.end(), {slack ? "" : Metres(row.Knots, 2),
                                      slack ? "" : Metres(tides::metresPerSecond(row.Knots), 2),

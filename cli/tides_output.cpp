@@ -46,6 +46,12 @@ TListedStation Listed(const tides::NearStation& row, THeightUnit unit) {
             row.distanceKm};
 }
 
+// A text of the station lists' text table (marked with QT_TRANSLATE_NOOP in
+// the context "StationList"), translated, as UTF-8.
+std::string ListText(const char* text) {
+    return QCoreApplication::translate("StationList", text).toStdString();
+}
+
 // A tidal current station has no datum: its column says "current", and its
 // label in the text table says so too.
 TListedStation Listed(const tides::NearCurrentStation& row, THeightUnit unit) {
@@ -59,8 +65,10 @@ TListedStation Listed(const tides::NearCurrentStation& row, THeightUnit unit) {
     return {{std::string(s.id), std::string(s.name), std::string(s.region), std::string(s.country),
              Metres(s.latitude, 4), Metres(s.longitude, 4), "current",
              Distance(row.distanceKm, unit)},
-            label + " (tidal current)",
-            "current",
+            QCoreApplication::translate("StationList", "%1 (tidal current)")
+                .arg(QString::fromStdString(label))
+                .toStdString(),
+            ListText(QT_TRANSLATE_NOOP("StationList", "current")),
             row.distanceKm};
 }
 
@@ -113,9 +121,18 @@ std::string WriteStations(std::vector<TListedStation> rows, TOutputFormat format
         cells[r][1] = rows[r].Label;
         cells[r][6] = rows[r].Datum;
     }
-    const auto heading = [&](std::size_t c) {
-        return std::string(c == 1 ? "station" : headings[c]);
-    };
+    const std::array<std::string, 8> shownHeadings = {
+        ListText(QT_TRANSLATE_NOOP("StationList", "id")),
+        ListText(QT_TRANSLATE_NOOP("StationList", "station")),
+        std::string(),
+        std::string(),
+        ListText(QT_TRANSLATE_NOOP("StationList", "latitude")),
+        ListText(QT_TRANSLATE_NOOP("StationList", "longitude")),
+        ListText(QT_TRANSLATE_NOOP("StationList", "datum")),
+        QCoreApplication::translate("StationList", "distance_%1")
+            .arg(DistanceUnitName(unit))
+            .toStdString()};
+    const auto heading = [&](std::size_t c) { return shownHeadings[c]; };
     std::array<int, 8> widths{};
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t c = shown[k];

@@ -299,12 +299,52 @@ Every argument other than --help and --version is ignored.</translation>
 <context>
     <name>CurrentTable</name>
     <message>
-        <source>流速 (tidal current): knots and m/s, flood + towards %1, ebb − towards %2</source>
+        <source>Predicted astronomical tidal current; not for navigation.</source>
+        <translation>Predicted astronomical tidal current; not for navigation.</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>slack</translation>
+    </message>
+    <message>
+        <source>flood</source>
+        <translation>flood</translation>
+    </message>
+    <message>
+        <source>ebb</source>
+        <translation>ebb</translation>
+    </message>
+    <message>
+        <source>min_flood</source>
+        <translation>min_flood</translation>
+    </message>
+    <message>
+        <source>min_ebb</source>
+        <translation>min_ebb</translation>
+    </message>
+    <message>
+        <source>Currents: knots and m/s, flood + towards %1, ebb − towards %2</source>
         <translation>Currents: knots and m/s, flood + towards %1, ebb − towards %2</translation>
     </message>
     <message>
-        <source>Predicted astronomical tidal current; not for navigation.</source>
-        <translation>Predicted astronomical tidal current; not for navigation.</translation>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>knots</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direction</translation>
     </message>
 </context>
 <context>
@@ -633,6 +673,41 @@ Predictions computed from the motions of the sun and moon. They leave out the we
     <message>
         <source>%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません</source>
         <translation>%1 cannot be used (%2). Starting with the default settings; this file will not be written to</translation>
+    </message>
+</context>
+<context>
+    <name>StationList</name>
+    <message>
+        <source>%1 (tidal current)</source>
+        <translation>%1 (tidal current)</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>datum</translation>
+    </message>
+    <message>
+        <source>distance_%1</source>
+        <translation>distance_%1</translation>
     </message>
 </context>
 <context>

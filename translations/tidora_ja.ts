@@ -316,12 +316,52 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
 <context>
     <name>CurrentTable</name>
     <message>
-        <source>流速 (tidal current): knots and m/s, flood + towards %1, ebb − towards %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Predicted astronomical tidal current; not for navigation.</source>
         <translation>天体の動きから予測した潮流です。航海には使わないでください。</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>転流</translation>
+    </message>
+    <message>
+        <source>flood</source>
+        <translation>最強上げ潮</translation>
+    </message>
+    <message>
+        <source>ebb</source>
+        <translation>最強下げ潮</translation>
+    </message>
+    <message>
+        <source>min_flood</source>
+        <translation>最弱上げ潮</translation>
+    </message>
+    <message>
+        <source>min_ebb</source>
+        <translation>最弱下げ潮</translation>
+    </message>
+    <message>
+        <source>Currents: knots and m/s, flood + towards %1, ebb − towards %2</source>
+        <translation>流速: ノットと m/s、上げ潮は + で流向 %1、下げ潮は − で流向 %2</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>現象</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>ノット</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>流向</translation>
     </message>
 </context>
 <context>
@@ -647,6 +687,41 @@ cm と km)、CSV と JSON では m (--days では cm) と km。--units で
     <message>
         <source>%1 を使えません (%2)。既定の設定で始め、このファイルには書き込みません</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationList</name>
+    <message>
+        <source>%1 (tidal current)</source>
+        <translation>%1 (潮流)</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>潮流</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>基準面</translation>
+    </message>
+    <message>
+        <source>distance_%1</source>
+        <translation>距離(%1)</translation>
     </message>
 </context>
 <context>
