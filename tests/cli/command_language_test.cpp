@@ -64,6 +64,13 @@ const TTextCase kTextCases[] = {
      0},
     {"foreign harbour", &kTides, {"--station", "noaa/9414290", "--date", "2026-01-03"}, 0},
     {"current table", &kTides, {"--station", "noaa/ACT1616", "--date", "2026-06-01"}, 0},
+    {"current days", &kTides, {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--days"}, 0},
+    {"current hours",
+     &kTides,
+     {"--station", "noaa/ACT1616", "--date", "2026-06-01", "--hourly"},
+     0},
+    {"station list", &kTides, {"--list", "narrows"}, 0},
+    {"near list", &kTides, {"--near", "41.7,-70.0"}, 0},
     {"warning", &kTides, {"--station", "jma/KG", "--date", "1650-01-01"}, 0},
     {"table help", &kTable, {"--help"}, 0},
     {"tides help", &kTides, {"--help"}, 0},
@@ -144,6 +151,50 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
          3,
          "date        day   age  tide                 0h  1h",
          "2026-01-03  Sat  14.1  大潮 (spring tide)  "},
+        // A current's events, days and hours: the wide headings and event
+        // names pad their columns by the cells they fill.
+        {"currents, ja",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01"},
+         TToolLanguage::Japanese,
+         3,
+         "日付        時刻   現象        ノット    m/s  流向",
+         "2026-01-01  01:58  最強下げ潮   -3.73  -1.92   103"},
+        {"currents, en",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01"},
+         TToolLanguage::English,
+         3,
+         "date        time   event  knots    m/s  direction",
+         "2026-01-01  01:58  ebb    -3.73  -1.92        103"},
+        {"current days, ja",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--days"},
+         TToolLanguage::Japanese,
+         3,
+         "日付        転流                     最強上げ潮                最強下げ潮",
+         "2026-01-01  05:01 10:23 17:06 23:38  07:25 +3.36  20:26 +5.42  01:58 -3.73  13:13 -4.73"},
+        {"current days, en",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--days"},
+         TToolLanguage::English,
+         3,
+         "date        slack                    flood                     ebb",
+         "2026-01-01  05:01 10:23 17:06 23:38  07:25 +3.36  20:26 +5.42  01:58 -3.73  13:13 -4.73"},
+        {"current hours, ja",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--hourly"},
+         TToolLanguage::Japanese,
+         3,
+         "日付        時刻   ノット    m/s  流向",
+         "2026-01-01  00:00   -2.62  -1.35   103"},
+        {"current hours, en",
+         &kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--hourly"},
+         TToolLanguage::English,
+         3,
+         "date        time   knots    m/s  direction",
+         "2026-01-01  00:00  -2.62  -1.35        103"},
     };
     for (const TCase& c : cases) {
         const TRun run = RunIn(*c.Program, c.Arguments, c.Language);
@@ -157,27 +208,191 @@ TEST(CommandLanguage, TextTablesSpeakTheChosenLanguage) {
     }
 }
 
-TEST(CommandLanguage, StationListsNameJmasDatumInTheChosenLanguage) {
+TEST(CommandLanguage, CurrentTablesNameTheirUnitsAndEventsInTheChosenLanguage) {
 #ifdef _WIN32
     GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
                     "settings (Wine's en-US), not from the environment the test sets";
 #endif
-    // The text list's datum column; CSV keeps the data's name (see below).
-    const struct {
+    const char* const kodiakJa = "流速: ノットと m/s、上げ潮は + で流向 283°、下げ潮は − で流向 "
+                                 "103°  時刻: America/Anchorage";
+    const char* const kodiakEn = "Currents: knots and m/s, flood + towards 283°, ebb − towards "
+                                 "103°  Times: America/Anchorage";
+    struct TCase {
+        const char* Name;
+        QStringList Arguments;
         TToolLanguage Language;
-        const char* Datum;
-    } cases[] = {
-        {TToolLanguage::Japanese, "  潮位表基準面"},
-        {TToolLanguage::English, "  JMA tide-table datum"},
+        const char* Units; // the line under the station's
+        const char* Row;   // a line of the table, or null
     };
-    for (const auto& c : cases) {
-        const TRun run = RunIn(kTides, {"--list", "jma/KG"}, c.Language);
-        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const TCase cases[] = {
+        {"weakest flood, ja",
+         {"--station", "noaa/ACT0101", "--date", "2026-03-11"},
+         TToolLanguage::Japanese,
+         "流速: ノットと m/s、上げ潮は + で流向 319°、下げ潮は − で流向 142°  時刻: "
+         "America/New_York",
+         "2026-03-11  15:46  最弱上げ潮    2.04   1.05   319"},
+        {"weakest flood, en",
+         {"--station", "noaa/ACT0101", "--date", "2026-03-11"},
+         TToolLanguage::English,
+         "Currents: knots and m/s, flood + towards 319°, ebb − towards 142°  Times: "
+         "America/New_York",
+         "2026-03-11  15:46  min_flood   2.04   1.05        319"},
+        {"a month, ja",
+         {"--station", "noaa/KOD0939", "--month", "2026-01"},
+         TToolLanguage::Japanese,
+         kodiakJa,
+         "2026-01-01  05:01  転流"},
+        {"a month, en",
+         {"--station", "noaa/KOD0939", "--month", "2026-01"},
+         TToolLanguage::English,
+         kodiakEn,
+         "2026-01-01  05:01  slack"},
+        {"days, ja",
+         {"--station", "noaa/KOD0939", "--month", "2026-01", "--days"},
+         TToolLanguage::Japanese,
+         kodiakJa,
+         nullptr},
+        {"days, en",
+         {"--station", "noaa/KOD0939", "--month", "2026-01", "--days"},
+         TToolLanguage::English,
+         kodiakEn,
+         nullptr},
+        {"hours, ja",
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--hourly"},
+         TToolLanguage::Japanese,
+         kodiakJa,
+         nullptr},
+    };
+    // Two Latin letters in a row: a word of English (m/s is a unit).
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+    for (const TCase& c : cases) {
+        const TRun run = RunIn(kTides, c.Arguments, c.Language);
+        ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err.toStdString();
         const QList<QByteArray> lines = run.Out.split('\n');
-        ASSERT_GE(lines.size(), 2);
-        EXPECT_TRUE(lines[0].endsWith("  datum")) << lines[0].toStdString();
-        EXPECT_TRUE(lines[1].startsWith("jma/KG  ") && lines[1].endsWith(c.Datum))
-            << lines[1].toStdString();
+        ASSERT_GT(lines.size(), 4) << c.Name;
+        EXPECT_EQ(lines[1], c.Units) << c.Name;
+        if (c.Row) {
+            EXPECT_TRUE(lines.contains(c.Row)) << c.Name << ": no line " << c.Row << " in\n"
+                                               << run.Out.toStdString();
+        }
+        if (c.Language != TToolLanguage::Japanese) {
+            continue;
+        }
+        // The headings and every row, up to the blank line before the
+        // source's name: dates, times, numbers and Japanese only.
+        for (qsizetype i = 3; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            const QRegularExpressionMatch word = latin.match(QString::fromUtf8(lines[i]));
+            EXPECT_FALSE(word.hasMatch()) << c.Name << ": " << word.captured().toStdString()
+                                          << " in " << lines[i].toStdString();
+        }
+    }
+}
+
+// A line's cells, told apart by the two or more blanks between them, with
+// the terminal cells where each begins and ends.
+struct TCell {
+    QByteArray Text;
+    int Start = 0;
+    int End = 0;
+};
+
+std::vector<TCell> CellsOf(const QByteArray& line) {
+    std::vector<TCell> cells;
+    qsizetype at = 0;
+    while (at < line.size()) {
+        qsizetype end = line.indexOf("  ", at);
+        end = end < 0 ? line.size() : end;
+        const auto width = [&line](qsizetype n) {
+            return DisplayWidth(std::string_view(line.constData(), static_cast<std::size_t>(n)));
+        };
+        cells.push_back({line.mid(at, end - at), width(at), width(end)});
+        at = end;
+        while (at < line.size() && line[at] == ' ') {
+            ++at;
+        }
+    }
+    return cells;
+}
+
+TEST(CommandLanguage, StationListsSpeakTheChosenLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the child takes its language and measurement system from the user's Windows "
+                    "settings (Wine's en-US), not from the environment the test sets";
+#endif
+    // The text list's headings, a current's label and the datum column in
+    // the reader's language (CSV keeps the data's names, see below); each
+    // cell under its heading, numbers right-aligned, however wide the
+    // characters.
+    const QList<QByteArray> ja = {"ID", "地点", "緯度", "経度", "基準面"};
+    const QList<QByteArray> en = {"id", "station", "latitude", "longitude", "datum"};
+    const QByteArray currentJa = "Stage Harbor, West Chatham, Massachusetts (潮流)";
+    const QByteArray currentEn = "Stage Harbor, West Chatham, Massachusetts (tidal current)";
+    struct TCase {
+        const char* Name;
+        QStringList Arguments;
+        TToolLanguage Language;
+        QList<QByteArray> Headings;
+        QList<QByteArray> Row; // the first station's cells
+    };
+    const TCase cases[] = {
+        {"JMA datum, ja",
+         {"--list", "jma/KG"},
+         TToolLanguage::Japanese,
+         ja,
+         {"jma/KG", "鹿児島 Kagoshima (JP)", "31.6000", "130.5667", "潮位表基準面"}},
+        {"JMA datum, en",
+         {"--list", "jma/KG"},
+         TToolLanguage::English,
+         en,
+         {"jma/KG", "Kagoshima 鹿児島 (JP)", "31.6000", "130.5667", "JMA tide-table datum"}},
+        {"current, ja",
+         {"--list", "noaa/ACT1636"},
+         TToolLanguage::Japanese,
+         ja,
+         {"noaa/ACT1636", currentJa, "41.6567", "-69.9750", "潮流"}},
+        {"current, en",
+         {"--list", "noaa/ACT1636"},
+         TToolLanguage::English,
+         en,
+         {"noaa/ACT1636", currentEn, "41.6567", "-69.9750", "current"}},
+        {"near, ja",
+         {"--near", "41.6567,-69.975"},
+         TToolLanguage::Japanese,
+         ja + QList<QByteArray>{"距離(km)"},
+         {"noaa/ACT1636", currentJa, "41.6567", "-69.9750", "潮流", "0.0"}},
+        {"near, en",
+         {"--near", "41.6567,-69.975"},
+         TToolLanguage::English,
+         en + QList<QByteArray>{"distance_km"},
+         {"noaa/ACT1636", currentEn, "41.6567", "-69.9750", "current", "0.0"}},
+        {"near in miles, ja",
+         {"--near", "41.6567,-69.975", "--units", "ft"},
+         TToolLanguage::Japanese,
+         ja + QList<QByteArray>{"距離(mi)"},
+         {"noaa/ACT1636", currentJa, "41.6567", "-69.9750", "潮流", "0.0"}},
+    };
+    const bool right[] = {false, false, true, true, false, true};
+    for (const TCase& c : cases) {
+        const TRun run = RunIn(kTides, c.Arguments, c.Language);
+        ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err.toStdString();
+        const QList<QByteArray> lines = run.Out.split('\n');
+        ASSERT_GE(lines.size(), 2) << c.Name;
+        const std::vector<TCell> headings = CellsOf(lines[0]);
+        const std::vector<TCell> row = CellsOf(lines[1]);
+        ASSERT_EQ(headings.size(), static_cast<std::size_t>(c.Headings.size()))
+            << c.Name << ": " << lines[0].toStdString();
+        ASSERT_EQ(row.size(), static_cast<std::size_t>(c.Row.size()))
+            << c.Name << ": " << lines[1].toStdString();
+        for (std::size_t k = 0; k < headings.size(); ++k) {
+            const auto i = static_cast<qsizetype>(k);
+            EXPECT_EQ(headings[k].Text, c.Headings[i]) << c.Name;
+            EXPECT_EQ(row[k].Text, c.Row[i]) << c.Name;
+            EXPECT_EQ(right[k] ? row[k].End : row[k].Start,
+                      right[k] ? headings[k].End : headings[k].Start)
+                << c.Name << ", " << c.Headings[i].toStdString() << ":\n"
+                << lines[0].toStdString() << "\n"
+                << lines[1].toStdString();
+        }
     }
 }
 
@@ -274,6 +489,16 @@ TEST(CommandLanguage, DataFormsAreTheSameInEveryLanguage) {
         {&kTides, {"--station", "jma/KG", "--month", "2026-01", "--days", "--format", "ics"}},
         {&kTides, {"--list", "kagoshima", "--format", "csv"}},
         {&kTides, {"--near", "31.6,130.6", "--format", "json"}},
+        {&kTides, {"--station", "noaa/ACT0101", "--date", "2026-03-11", "--format", "csv"}},
+        {&kTides, {"--station", "noaa/ACT0101", "--date", "2026-03-11", "--format", "json"}},
+        {&kTides, {"--station", "noaa/KOD0939", "--month", "2026-01", "--days", "--format", "csv"}},
+        {&kTides,
+         {"--station", "noaa/KOD0939", "--month", "2026-01", "--days", "--format", "json"}},
+        {&kTides,
+         {"--station", "noaa/KOD0939", "--date", "2026-01-01", "--hourly", "--format", "csv"}},
+        {&kTides, {"--list", "narrows", "--format", "csv"}},
+        {&kTides, {"--list", "narrows", "--format", "json"}},
+        {&kTides, {"--near", "41.6567,-69.975", "--format", "csv"}},
     };
     for (const auto& c : cases) {
         const TRun japanese = RunIn(*c.Program, c.Arguments, TToolLanguage::Japanese);

@@ -383,11 +383,13 @@ TEST(TidesTool, SearchesAsPeopleType) {
     // text list tells them apart by more than the id column.
     const QList<QByteArray> baldwin = Lines(RunTides({"--list", "baldwin"}).Out);
     ASSERT_GE(baldwin.size(), 5);
-    const qsizetype station = baldwin[0].indexOf("station");
-    const qsizetype latitude = baldwin[0].indexOf("latitude");
+    // The ids are ASCII: the station column begins at the same byte of
+    // every line, and its cell ends at the blanks before the latitude.
+    const qsizetype station = baldwin[0].indexOf("地点");
     QStringList shown;
     for (qsizetype i = 1; i < baldwin.size(); ++i) {
-        shown << QString::fromUtf8(baldwin[i].mid(station, latitude - station)).trimmed();
+        shown << QString::fromUtf8(
+            baldwin[i].mid(station, baldwin[i].indexOf("  ", station) - station));
     }
     EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1Char('\n')).toStdString();
 }
@@ -496,7 +498,7 @@ TEST(TidesTool, TextColumnsLineUpByDisplayWidth) {
     const QList<QByteArray> csv = Lines(RunTides({"--list", "ø", "--format", "csv"}).Out);
     ASSERT_EQ(list.size(), csv.size());
     ASSERT_GE(list.size(), 3);
-    const int latitude = EndColumn(list[0], "latitude");
+    const int latitude = EndColumn(list[0], "緯度");
     for (qsizetype i = 1; i < list.size(); ++i) {
         EXPECT_EQ(EndColumn(list[i], csv[i].split(',')[4]), latitude) << list[i].toStdString();
     }
@@ -1058,10 +1060,10 @@ TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
         RunTides({"--station", "Pollock Rip Channel (Butler Hole)", "--date", "2026-06-01"});
     ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
     const QString table = QString::fromUtf8(text.Out);
-    EXPECT_TRUE(table.contains(QStringLiteral("flood + towards 37°, ebb − towards 217°")));
+    EXPECT_TRUE(table.contains(QStringLiteral("上げ潮は + で流向 37°、下げ潮は − で流向 217°")));
     // Knots and metres a second side by side.
-    EXPECT_TRUE(table.contains(
-        QRegularExpression(QStringLiteral("\\n2026-06-01  08:13  flood +2\\.09 +1\\.08 +37\\n"))))
+    EXPECT_TRUE(table.contains(QRegularExpression(
+        QStringLiteral("\\n2026-06-01  08:13  最強上げ潮 +2\\.09 +1\\.08 +37\\n"))))
         << table.toStdString();
     EXPECT_TRUE(table.contains(QStringLiteral("航海には使わないでください")));
 
@@ -1133,7 +1135,7 @@ TEST(TidesTool, ListsMarkCurrentStations) {
     const QList<QByteArray> nearLines = Lines(near.Out);
     ASSERT_EQ(nearLines.size(), 11);
     EXPECT_TRUE(nearLines[1].startsWith("noaa/ACT1616  Pollock Rip Channel (Butler Hole)"));
-    EXPECT_TRUE(nearLines[1].contains("(tidal current)"));
+    EXPECT_TRUE(nearLines[1].contains("(潮流)"));
     // Tide stations and current stations together, by distance.
     EXPECT_TRUE(std::any_of(nearLines.begin(), nearLines.end(),
                             [](const QByteArray& l) { return l.startsWith("noaa/8447505 "); }));
