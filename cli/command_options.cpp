@@ -1,9 +1,7 @@
 // The options the Tidora commands share, and their error messages.
 #include "command_options.h"
 
-#include "language_settings.h"
 #include "local_noon.h"
-#include "settings.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -96,10 +94,6 @@ std::optional<TOutputFormat> ParseFormat(const QString& text) {
 }
 
 } // namespace
-
-void UseCommandLanguage() {
-    UseChosenLanguage(ReadLanguageChoice(SettingsFilePathToRead()).value_or(TLanguageChoice::Auto));
-}
 
 TOptionReader::TOptionReader(QString program, const QString& description,
                              std::initializer_list<std::span<const TOptionSpec>> options)

@@ -69,13 +69,6 @@ inline constexpr TOptionSpec kByteOrderMarkOption[] = {
                        "Begin the output with the UTF-8 byte-order mark, for spreadsheets.")},
 };
 
-// Makes the command speak the language chosen in the widget's menu, which
-// the settings file of the widget installed beside the command keeps; the
-// language of the system's UI languages when the file holds no choice. The
-// file is only read: a missing, unreadable or refused one holds no choice,
-// and nothing is said about it. Needs the application object.
-void UseCommandLanguage();
-
 // What a command line asks for: a run, the help or version text, or nothing
 // but the error line.
 enum class TCommandAction { Run, Help, Fail };

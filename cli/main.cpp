@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "language_settings.h"
 #include "system_zone.h"
 #include "tidora_table.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tidora-table"));
     // The widget's choice, else Japanese when the system's UI languages put
     // it first, English otherwise.
-    UseCommandLanguage();
+    UseSavedLanguage();
 
     const TTableCommand command =
         ParseTableCommand(QCoreApplication::arguments(), QDate::currentDate());

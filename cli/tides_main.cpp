@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "language_settings.h"
 #include "tidora_tides.h"
 
 namespace {
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tidora-tides"));
     // The widget's choice, else Japanese when the system's UI languages put
     // it first, English otherwise.
-    UseCommandLanguage();
+    UseSavedLanguage();
 
     const TTidesCommand command =
         ParseTidesCommand(QCoreApplication::arguments(), QDate::currentDate());

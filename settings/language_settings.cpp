@@ -1,6 +1,7 @@
 #include "language_settings.h"
 
 #include "profile.h"
+#include "settings.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ std::optional<TLanguageChoice> ReadLanguageChoice(const TProfileFile& file) {
 
 std::optional<TLanguageChoice> ReadLanguageChoice(const QString& iniPath) {
     return ReadLanguageChoice(ReadProfileFile(iniPath));
+}
+
+void UseSavedLanguage() {
+    UseChosenLanguage(ReadLanguageChoice(SettingsFilePathToRead()).value_or(TLanguageChoice::Auto));
 }
 
 void AddLanguageChoice(TIniBatch& batch, std::optional<TLanguageChoice> choice) {

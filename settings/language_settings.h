@@ -19,6 +19,15 @@ std::optional<TLanguageChoice> ReadLanguageChoice(const TProfileFile& file);
 // holds no choice.
 std::optional<TLanguageChoice> ReadLanguageChoice(const QString& iniPath);
 
+// Makes a program that only reads the settings (the commands, the widget's
+// --help) speak the language chosen in the widget's menu, as the settings
+// file the program finds beside itself or in the user's settings folder
+// keeps it; the language of the system's UI languages when the file holds
+// no choice. The file is only read and no folder is made: a missing,
+// unreadable or refused file holds no choice, and nothing is said about it.
+// Needs the application object.
+void UseSavedLanguage();
+
 // Adds the key to the batch of the settings file's one replacement when a
 // choice is set, nothing otherwise.
 void AddLanguageChoice(TIniBatch& batch, std::optional<TLanguageChoice> choice);

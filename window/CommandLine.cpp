@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "language.h"
+#include "language_settings.h"
 #include "tidora_version.h"
 
 namespace {
@@ -44,9 +44,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         return std::nullopt;
     }
     // The help text names the program as the application object has it, and
-    // speaks the system's language, as the commands' help does.
+    // speaks the language chosen in the menu, else the system's, as the
+    // commands' help does.
     const QCoreApplication application(argc, argv);
-    UseChosenLanguage(TLanguageChoice::Auto);
+    UseSavedLanguage();
     parser.setApplicationDescription(Description());
     const QString text = helpAsked
                              ? parser.helpText()
