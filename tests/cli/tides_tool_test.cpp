@@ -1056,16 +1056,34 @@ TEST(TidesTool, CurrentStationGivesSlacksFloodsAndEbbs) {
         EXPECT_LT(std::abs(knots), 3);
     }
 
-    const TRun text =
-        RunTides({"--station", "Pollock Rip Channel (Butler Hole)", "--date", "2026-06-01"});
-    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
-    const QString table = QString::fromUtf8(text.Out);
-    EXPECT_TRUE(table.contains(QStringLiteral("上げ潮は + で流向 37°、下げ潮は − で流向 217°")));
-    // Knots and metres a second side by side.
-    EXPECT_TRUE(table.contains(QRegularExpression(
-        QStringLiteral("\\n2026-06-01  08:13  最強上げ潮 +2\\.09 +1\\.08 +37\\n"))))
-        << table.toStdString();
-    EXPECT_TRUE(table.contains(QStringLiteral("航海には使わないでください")));
+    // The text table in English, and in Japanese where the environment can
+    // choose it (Wine's programs speak English whatever it says).
+    const struct {
+        bool English;
+        const char* Directions;
+        const char* Flood;
+        const char* Warning;
+    } languages[] = {
+        {true, "flood + towards 37°, ebb − towards 217°", "flood", "not for navigation"},
+#ifndef _WIN32
+        {false, "上げ潮は + で流向 37°、下げ潮は − で流向 217°", "最強上げ潮",
+         "航海には使わないでください"},
+#endif
+    };
+    for (const auto& language : languages) {
+        const QStringList arguments = {"--station", "Pollock Rip Channel (Butler Hole)", "--date",
+                                       "2026-06-01"};
+        const TRun text = language.English ? RunTidesInEnglish(arguments) : RunTides(arguments);
+        ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+        const QString table = QString::fromUtf8(text.Out);
+        EXPECT_TRUE(table.contains(QString::fromUtf8(language.Directions))) << table.toStdString();
+        // Knots and metres a second side by side.
+        EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("\\n2026-06-01  08:13  ") +
+                                                      QString::fromUtf8(language.Flood) +
+                                                      QStringLiteral(" +2\\.09 +1\\.08 +37\\n"))))
+            << table.toStdString();
+        EXPECT_TRUE(table.contains(QString::fromUtf8(language.Warning))) << table.toStdString();
+    }
 
     // A calendar holds high and low waters only.
     const TRun ics =
