@@ -381,11 +381,11 @@ TEST(TidesTool, SearchesAsPeopleType) {
 
     // Three Baldwin gauges of one source in Louisiana, one in New York: the
     // text list tells them apart by more than the id column.
-    const QList<QByteArray> baldwin = Lines(RunTides({"--list", "baldwin"}).Out);
+    const QList<QByteArray> baldwin = Lines(RunTidesInEnglish({"--list", "baldwin"}).Out);
     ASSERT_GE(baldwin.size(), 5);
     // The ids are ASCII: the station column begins at the same byte of
     // every line, and its cell ends at the blanks before the latitude.
-    const qsizetype station = baldwin[0].indexOf("地点");
+    const qsizetype station = baldwin[0].indexOf("station");
     QStringList shown;
     for (qsizetype i = 1; i < baldwin.size(); ++i) {
         shown << QString::fromUtf8(
@@ -1148,12 +1148,13 @@ TEST(TidesTool, ListsMarkCurrentStations) {
         "noaa/ACT1616,Pollock Rip Channel (Butler Hole),Massachusetts,US,41.5500,-69.9833,current"))
         << list.Out.toStdString();
 
-    const TRun near = RunTides({"--near", "41.55,-69.98"});
+    // In English, as Wine's programs speak it whatever the environment says.
+    const TRun near = RunTidesInEnglish({"--near", "41.55,-69.98"});
     ASSERT_EQ(near.Status, 0);
     const QList<QByteArray> nearLines = Lines(near.Out);
     ASSERT_EQ(nearLines.size(), 11);
     EXPECT_TRUE(nearLines[1].startsWith("noaa/ACT1616  Pollock Rip Channel (Butler Hole)"));
-    EXPECT_TRUE(nearLines[1].contains("(潮流)"));
+    EXPECT_TRUE(nearLines[1].contains("(tidal current)"));
     // Tide stations and current stations together, by distance.
     EXPECT_TRUE(std::any_of(nearLines.begin(), nearLines.end(),
                             [](const QByteArray& l) { return l.startsWith("noaa/8447505 "); }));
