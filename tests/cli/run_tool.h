@@ -42,16 +42,34 @@ inline QProcessEnvironment ToolEnvironment(const QString& zone, TToolLanguage la
     return environment;
 }
 
+// Under Wine, which runs the Windows build's tests, a child now and then
+// fails to start on a loaded machine, ending abnormally before it writes
+// anything; such a run is made again there, twice at most. A program that
+// ends so every time still fails its test.
+#ifdef _WIN32
+inline constexpr int kRunAttempts = 3;
+#else
+inline constexpr int kRunAttempts = 1;
+#endif
+
 inline TRun RunProgram(const QString& program, const QStringList& arguments, const QString& zone,
                        TToolLanguage language, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
-    process.setProcessEnvironment(ToolEnvironment(zone, language, locale));
-    process.start(program, arguments);
     TRun run;
-    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit) {
-        run.Status = process.exitCode();
+    for (int attempt = 1; attempt <= kRunAttempts; ++attempt) {
+        QProcess process;
+        process.setProcessEnvironment(ToolEnvironment(zone, language, locale));
+        process.start(program, arguments);
+        run = TRun{};
+        const bool ended =
+            process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
+        if (ended) {
+            run.Status = process.exitCode();
+        }
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+        if (ended || !run.Out.isEmpty() || !run.Err.isEmpty()) {
+            break;
+        }
     }
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
     return run;
 }
